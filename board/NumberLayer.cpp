@@ -1,0 +1,286 @@
+#include "board/NumberLayer.h"
+
+#include "board/boardGeometry.h"
+
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/TouchListener.h"
+
+namespace {
+
+using boardGeometry::kBoardSize;
+using boardGeometry::kMassCount;
+using boardGeometry::kMassSize;
+
+const engine::Color4B kUnfilledSquare(250, 247, 230, 255);
+const engine::Color4B kSelectionSquare(255, 0, 0, 0);
+constexpr uint8_t kSelectionOpacity = 100;
+
+// Places a node so that its lower-left corner sits at `corner`, whatever its anchor.
+void placeCorner(engine::Node* node, engine::Vec2 corner) {
+    const engine::Vec2 anchor = node->getAnchorPoint();
+    const engine::Size size = node->getContentSize();
+    node->setPosition(corner.x + anchor.x * size.width, corner.y + anchor.y * size.height);
+}
+
+bool isDigitText(const std::string& text) {
+    return text.size() == 1 && text[0] >= '1' && text[0] <= '9';
+}
+
+}  // namespace
+
+NumberLayer* NumberLayer::create() {
+    return engine::createAutoreleased<NumberLayer>();
+}
+
+bool NumberLayer::init() {
+    if (!Layer::init()) return false;
+    setContentSize({kBoardSize, kBoardSize});
+    selectMass = -1;
+    touchActive = touchMoved = false;
+    tapCount = 0;
+    registerTouchListener();
+    createMass();
+    return true;
+}
+
+void NumberLayer::onExit() {
+    Layer::onExit();
+    getEventDispatcher()->removeListenersFor(this);
+}
+
+void NumberLayer::registerTouchListener() {
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
+    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
+    listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchCancelled(touch); };
+    getEventDispatcher()->addListener(listener, this);
+}
+
+void NumberLayer::createMass() {
+    createMassBackground();
+    createMassSelect();
+    createMassNumber();
+}
+
+void NumberLayer::createMassBackground() {
+    massBackgroundLayer = engine::Layer::create();
+    massBackgroundLayer->setContentSize({kBoardSize, kBoardSize});
+    addChild(massBackgroundLayer);
+    for (int r = 8; r >= 0; --r) {
+        for (int c = 0; c < 9; ++c) {
+            engine::ColorLayer* square = engine::ColorLayer::create(kUnfilledSquare, kMassSize, kMassSize);
+            square->setAnchorPoint({0.5f, 0.5f});
+            placeCorner(square, {boardGeometry::getMassPosition(c), boardGeometry::getMassPosition(r)});
+            massBackgroundLayer->addChild(square, 0, (8 - r) * 9 + c);
+        }
+    }
+}
+
+void NumberLayer::createMassSelect() {
+    massSelect = engine::ColorLayer::create(kSelectionSquare, kMassSize, kMassSize);
+    massSelect->setOpacity(0);
+    massSelect->setAnchorPoint({0.0f, 1.0f});
+    placeCorner(massSelect, {boardGeometry::getMassPosition(4), boardGeometry::getMassPosition(4)});
+    addChild(massSelect);
+}
+
+void NumberLayer::createMassNumber() {
+    massNumberLayer = engine::Layer::create();
+    massNumberLayer->setContentSize({kBoardSize, kBoardSize});
+    addChild(massNumberLayer);
+    for (int r = 8; r >= 0; --r) {
+        for (int c = 0; c < 9; ++c) {
+            NumberMassLayer* cell = NumberMassLayer::create();
+            cell->setContentSize({kMassSize, kMassSize});
+            cell->setAnchorPoint({0.5f, 0.5f});
+            placeCorner(cell, {boardGeometry::getMassPosition(c), boardGeometry::getMassPosition(r)});
+            massNumberLayer->addChild(cell, 0, (8 - r) * 9 + c);
+        }
+    }
+}
+
+void NumberLayer::createNumber(const std::string& question, const picojson::object& inputs) {
+    for (int mass = 0; mass < kMassCount; ++mass) {
+        NumberMassLayer* cell = getMass(mass);
+        engine::ColorLayer* square = getMassBackground(mass);
+        const char given = mass < static_cast<int>(question.size()) ? question[mass] : '?';
+        if (given == '0') {
+            cell->initMemoNumberLabels();
+            cell->getNumberLabel()->setTextColor(engine::Color4B(cell->getFixedNumberColor()));
+            cell->setIsFixed(false);
+            square->setColor(cell->getInputBackgroundColor());
+            const auto saved = inputs.find(std::to_string(mass));
+            if (saved == inputs.end() || !saved->second.is<picojson::object>()) continue;
+            selectMass = mass;
+            const picojson::object& entry = saved->second.get<picojson::object>();
+            const auto number = entry.find("number");
+            const auto memo = entry.find("memo");
+            if (number != entry.end() && number->second.is<std::string>() &&
+                isDigitText(number->second.get<std::string>())) {
+                cell->setNumber(number->second.get<std::string>()[0] - '0');
+            } else if (memo != entry.end() && memo->second.is<picojson::array>()) {
+                cell->setMemoNumbers(memo->second.get<picojson::array>());
+            }
+        } else {
+            // A mass of an unusable question shows no digit and takes no input.
+            cell->getNumberLabel()->setString(given >= '1' && given <= '9' ? std::string(1, given) : std::string());
+            cell->getNumberLabel()->setTextColor(engine::Color4B(cell->getFixedNumberColor()));
+            cell->setIsFixed(true);
+            square->setColor(cell->getFixedBackgroundColor());
+        }
+    }
+    selectMass = -1;
+}
+
+void NumberLayer::moveSelectMass(int mass) {
+    const float band = kBoardSize / 9.0f;
+    moveSelectMass(engine::Vec2(band * static_cast<float>(mass % 9), band * static_cast<float>(mass / 9 + 1)));
+}
+
+void NumberLayer::moveSelectMass(engine::Vec2 pointFromTop) {
+    const int type = getTouchType(pointFromTop);
+    if (type == kTouchFixed || type == kTouchSelected) return;
+    selectMass = getMassFromPosition(pointFromTop);
+    massSelect->setOpacity(kSelectionOpacity);
+    placeCorner(massSelect, getPositionFromMass(selectMass));
+}
+
+void NumberLayer::inputNumber(int number) {
+    if (NumberMassLayer* cell = selectedMass()) cell->setNumber(number);
+}
+
+void NumberLayer::inputMemoNumber(int number) {
+    if (NumberMassLayer* cell = selectedMass()) cell->setMemoNumber(number);
+}
+
+void NumberLayer::inputMemoNumber(int number, int mass) {
+    if (NumberMassLayer* cell = getMass(mass)) cell->setMemoNumber(number);
+}
+
+void NumberLayer::inputMemoNumbers(const std::vector<picojson::value>& list) {
+    if (NumberMassLayer* cell = selectedMass()) cell->setMemoNumbers(list);
+}
+
+void NumberLayer::deleteNumber() {
+    if (NumberMassLayer* cell = selectedMass()) cell->deleteNumber();
+}
+
+void NumberLayer::deleteAllMemoNumber() {
+    if (NumberMassLayer* cell = selectedMass()) cell->deleteAllMemoNumber();
+}
+
+std::vector<int> NumberLayer::getCrossMassNumber(int mass) const {
+    return boardGeometry::getCrossMassNumber(mass);
+}
+
+void NumberLayer::updateNumberColor(int number, int state) {
+    const std::string text = std::to_string(number);
+    for (int mass = 0; mass < kMassCount; ++mass) {
+        NumberMassLayer* cell = getMass(mass);
+        const std::string& shown = cell->getNumberLabel()->getString();
+        if (!shown.empty() && shown == text) cell->setNumberColor(state);
+    }
+}
+
+void NumberLayer::updateMemoNumberColor(int number, int state) {
+    for (int mass = 0; mass < kMassCount; ++mass) {
+        NumberMassLayer* cell = getMass(mass);
+        if (cell->getIsFixed()) continue;
+        const std::vector<engine::Label*>& memo = cell->getMemoNumberLabels();
+        if (number >= 1 && number <= static_cast<int>(memo.size()) && !memo[number - 1]->getString().empty()) {
+            cell->setMemoNumberColor(state, number);
+        }
+    }
+}
+
+NumberMassLayer* NumberLayer::getMass(int mass) const {
+    return static_cast<NumberMassLayer*>(massNumberLayer->getChildByTag(mass));
+}
+
+engine::ColorLayer* NumberLayer::getMassBackground(int mass) const {
+    return static_cast<engine::ColorLayer*>(massBackgroundLayer->getChildByTag(mass));
+}
+
+engine::Vec2 NumberLayer::getPositionFromMass(int mass) const {
+    return {boardGeometry::getMassPosition(mass % 9), boardGeometry::getMassPosition(8 - mass / 9)};
+}
+
+int NumberLayer::getMassFromPosition(engine::Vec2 pointFromTop) const {
+    const engine::Size size = getContentSize();
+    return boardGeometry::getMassInsideBoard(pointFromTop.x, pointFromTop.y, size.width, size.height);
+}
+
+int NumberLayer::getTouchType(engine::Vec2 pointFromTop) const {
+    const int mass = getMassFromPosition(pointFromTop);
+    if (getMass(mass)->getIsFixed()) return kTouchFixed;
+    return mass == selectMass ? kTouchSelected : kTouchOther;
+}
+
+NumberMassLayer* NumberLayer::selectedMass() const {
+    return selectMass < 0 ? nullptr : getMass(selectMass);
+}
+
+// --- touches ---
+
+engine::Rect NumberLayer::getRect() const {
+    return engine::Rect(getPosition() - engine::Vec2(getAnchorPoint().x * getContentSize().width,
+                                                     getAnchorPoint().y * getContentSize().height),
+                        getContentSize());
+}
+
+engine::Vec2 NumberLayer::locationOf(const engine::Touch* touch) const {
+    const engine::Vec2 world = touch->getLocation();
+    return getParent() ? getParent()->convertToNodeSpace(world) : world;
+}
+
+bool NumberLayer::isInside(engine::Vec2 location) const {
+    return getRect().containsPoint(location);
+}
+
+engine::Vec2 NumberLayer::getConvertLocalPosition(engine::Vec2 location) const {
+    const engine::Rect rect = getRect();
+    return {location.x - rect.origin.x, rect.size.height - location.y + rect.origin.y};
+}
+
+bool NumberLayer::onTouchBegan(engine::Touch* touch) {
+    const engine::Vec2 location = locationOf(touch);
+    if (!isInside(location)) return false;
+    touchActive = true;
+    touchMoved = false;
+    const engine::Vec2 point = getConvertLocalPosition(location);
+    if (getTouchType(point) != kTouchFixed) {
+        tapCount = getMassFromPosition(point) == selectMass ? tapCount + 1 : 1;
+    }
+    moveSelectMass(point);
+    return true;
+}
+
+void NumberLayer::onTouchMoved(engine::Touch* touch) {
+    const engine::Vec2 location = locationOf(touch);
+    if (!touchActive || !isInside(location)) return;
+    const engine::Vec2 point = getConvertLocalPosition(location);
+    if (getTouchType(point) == kTouchOther) {
+        touchMoved = true;
+        moveSelectMass(point);
+    }
+}
+
+void NumberLayer::onTouchEnded(engine::Touch* touch) {
+    const engine::Vec2 location = locationOf(touch);
+    if (touchActive && !touchMoved && isInside(location)) {
+        const engine::Vec2 point = getConvertLocalPosition(location);
+        const int type = getTouchType(point);
+        if ((type == kTouchFixed || (type == kTouchSelected && tapCount >= 2)) && delegate) {
+            delegate->checkNumber(getMassFromPosition(point));
+        }
+    }
+    touchActive = false;
+    touchMoved = false;
+}
+
+void NumberLayer::onTouchCancelled(engine::Touch*) {
+    touchActive = false;
+}

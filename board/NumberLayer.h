@@ -1,0 +1,88 @@
+#pragma once
+
+#include "board/NumberLayerDelegate.h"
+#include "board/NumberMassLayer.h"
+
+#include "engine/core/Rect.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Layer.h"
+
+#include <picojson.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Touch;
+}
+
+// The 9x9 board: 81 background squares (the gaps between them show the grid behind), the
+// translucent selection square and the 81 cells. It shows what the play screen decides and
+// reports taps through its delegate; it holds no rules of play.
+class NumberLayer : public engine::Layer {
+public:
+    static NumberLayer* create();
+    bool init() override;
+    void onExit() override;
+    std::string typeName() const override { return "NumberLayer"; }
+
+    virtual int getSelectMass() const { return selectMass; }
+    virtual NumberLayerDelegate* getDelegate() const { return delegate; }
+    virtual void setDelegate(NumberLayerDelegate* newDelegate) { delegate = newDelegate; }
+
+    // Fills the cells from the question (81 digits, "0" blank) and the saved inputs.
+    void createNumber(const std::string& question, const picojson::object& inputs);
+
+    // Selects a mass, unless it is fixed or already selected.
+    void moveSelectMass(int mass);
+    // The same for a point measured from the board's top-left corner.
+    void moveSelectMass(engine::Vec2 pointFromTop);
+
+    void inputNumber(int number);
+    void inputMemoNumber(int number);
+    void inputMemoNumber(int number, int mass);
+    void inputMemoNumbers(const std::vector<picojson::value>& list);
+    void deleteNumber();
+    void deleteAllMemoNumber();
+
+    std::vector<int> getCrossMassNumber(int mass) const;
+    void updateNumberColor(int number, int state);
+    void updateMemoNumberColor(int number, int state);
+
+    NumberMassLayer* getMass(int mass) const;
+    engine::ColorLayer* getMassBackground(int mass) const;
+    engine::ColorLayer* getMassSelect() const { return massSelect; }
+    engine::Vec2 getPositionFromMass(int mass) const;
+    int getMassFromPosition(engine::Vec2 pointFromTop) const;
+
+private:
+    enum TouchType { kTouchFixed = 1, kTouchSelected = 2, kTouchOther = 3 };
+
+    void createMass();
+    void createMassBackground();
+    void createMassSelect();
+    void createMassNumber();
+    void registerTouchListener();
+
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    void onTouchCancelled(engine::Touch* touch);
+
+    // The touch in the board's parent's space, where the board's rectangle lies.
+    engine::Vec2 locationOf(const engine::Touch* touch) const;
+    engine::Rect getRect() const;
+    bool isInside(engine::Vec2 location) const;
+    engine::Vec2 getConvertLocalPosition(engine::Vec2 location) const;
+    int getTouchType(engine::Vec2 pointFromTop) const;
+    NumberMassLayer* selectedMass() const;
+
+    int selectMass = -1;
+    NumberLayerDelegate* delegate = nullptr;
+    bool touchActive = false;
+    bool touchMoved = false;
+    int tapCount = 0;
+    engine::Layer* massBackgroundLayer = nullptr;
+    engine::ColorLayer* massSelect = nullptr;
+    engine::Layer* massNumberLayer = nullptr;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+// How the board reports to the play screen.
+class NumberLayerDelegate {
+public:
+    virtual ~NumberLayerDelegate() = default;
+    virtual void numberLayerSelected() = 0;
+    // A tap that asks to step the check state of the digit shown in `mass`.
+    virtual void checkNumber(int mass) = 0;
+};

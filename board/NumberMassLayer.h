@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/render/Label.h"
+#include "engine/render/Layer.h"
+
+#include <picojson.h>
+
+#include <vector>
+
+// One mass of the board: its number and, for a blank mass, nine memo digits in a 3x3 grid.
+// A label's text is the state (empty = nothing there); memo digits keep their text while a
+// number hides them. A fixed mass (a given digit) ignores every edit.
+class NumberMassLayer : public engine::Layer {
+public:
+    static NumberMassLayer* create();
+    bool init() override;
+    ~NumberMassLayer() override;
+    std::string typeName() const override { return "NumberMassLayer"; }
+
+    virtual engine::Label* getNumberLabel() const { return numberLabel; }
+    virtual void setNumberLabel(engine::Label* label) { numberLabel = label; }
+    virtual const std::vector<engine::Label*>& getMemoNumberLabels() const { return memoNumberLabels; }
+    // Retains the new labels and releases the old ones.
+    virtual void setMemoNumberLabels(const std::vector<engine::Label*>& labels);
+    virtual bool getIsFixed() const { return isFixed; }
+    virtual void setIsFixed(bool fixed) { isFixed = fixed; }
+    virtual engine::Color3B getFixedNumberColor() const { return fixedNumberColor; }
+    virtual void setFixedNumberColor(engine::Color3B color) { fixedNumberColor = color; }
+    virtual engine::Color3B getInputNumberColor() const { return inputNumberColor; }
+    virtual void setInputNumberColor(engine::Color3B color) { inputNumberColor = color; }
+    virtual engine::Color3B getCheckNumberColor() const { return checkNumberColor; }
+    virtual void setCheckNumberColor(engine::Color3B color) { checkNumberColor = color; }
+    virtual engine::Color3B getCheckBatsuNumberColor() const { return checkBatsuNumberColor; }
+    virtual void setCheckBatsuNumberColor(engine::Color3B color) { checkBatsuNumberColor = color; }
+    virtual engine::Color3B getFixedBackgroundColor() const { return fixedBackgroundColor; }
+    virtual void setFixedBackgroundColor(engine::Color3B color) { fixedBackgroundColor = color; }
+    virtual engine::Color3B getInputBackgroundColor() const { return inputBackgroundColor; }
+    virtual void setInputBackgroundColor(engine::Color3B color) { inputBackgroundColor = color; }
+
+    void initNumberLabel();
+    // The nine memo labels of a blank mass; digit d is element d - 1.
+    void initMemoNumberLabels();
+
+    void setNumber(int number);
+    // Toggles memo digit `number` (1..9).
+    void setMemoNumber(int number);
+    // Shows exactly the listed memo digits (each element toggles; what is no digit is ignored).
+    void setMemoNumbers(const std::vector<picojson::value>& list);
+    void deleteNumber();
+    void deleteAllMemoNumber();
+
+    // Colours by check state: 0 plain, 1 check, 2 batsu.
+    void setNumberColor(int state);
+    void setMemoNumberColor(int state, int number);
+
+private:
+    engine::Color3B colorForState(int state) const;
+    engine::Label* memoLabel(int number) const;
+
+    engine::Label* numberLabel = nullptr;
+    std::vector<engine::Label*> memoNumberLabels;
+    bool isFixed = false;
+    engine::Color3B fixedNumberColor;
+    engine::Color3B inputNumberColor;
+    engine::Color3B checkNumberColor;
+    engine::Color3B checkBatsuNumberColor;
+    engine::Color3B fixedBackgroundColor;
+    engine::Color3B inputBackgroundColor;
+};

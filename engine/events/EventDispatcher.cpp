@@ -1,0 +1,178 @@
+#include "engine/events/EventDispatcher.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/events/KeyListener.h"
+#include "engine/events/TouchListener.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+// Holds a reference to each listener for the length of a delivery.
+class ListenerSnapshot {
+public:
+    explicit ListenerSnapshot(std::vector<EventListener*> listeners) : listeners_(std::move(listeners))
+    {
+        for (EventListener* listener : listeners_)
+            listener->retain();
+    }
+    ~ListenerSnapshot()
+    {
+        for (EventListener* listener : listeners_)
+            listener->release();
+    }
+    ListenerSnapshot(const ListenerSnapshot&) = delete;
+    ListenerSnapshot& operator=(const ListenerSnapshot&) = delete;
+    auto begin() const { return listeners_.begin(); }
+    auto end() const { return listeners_.end(); }
+
+private:
+    std::vector<EventListener*> listeners_;
+};
+
+} // namespace
+
+EventDispatcher::~EventDispatcher()
+{
+    removeAll();
+}
+
+void EventDispatcher::addListener(EventListener* listener, Node* owner)
+{
+    if (!listener || !owner || std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+        return;
+    listener->retain();
+    listener->setOwner(owner);
+    listeners_.push_back(listener);
+}
+
+void EventDispatcher::removeListener(EventListener* listener)
+{
+    auto found = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (found == listeners_.end())
+        return;
+    listeners_.erase(found);
+    std::erase(claimers_, listener);
+    listener->setOwner(nullptr);
+    listener->release();
+}
+
+void EventDispatcher::removeListenersFor(Node* owner)
+{
+    std::vector<EventListener*> owned;
+    for (EventListener* listener : listeners_)
+        if (listener->getOwner() == owner)
+            owned.push_back(listener);
+    for (EventListener* listener : owned)
+        removeListener(listener);
+}
+
+void EventDispatcher::removeAll()
+{
+    while (!listeners_.empty())
+        removeListener(listeners_.back());
+    touchActive_ = false;
+}
+
+bool EventDispatcher::hears(const EventListener* listener) const
+{
+    const Node* owner = listener->getOwner();
+    return owner && listener->isEnabled() && owner->isRunning() && !owner->isPaused() && owner->isShown();
+}
+
+std::vector<EventListener*> EventDispatcher::listenersFrontToBack() const
+{
+    std::vector<EventListener*> ordered;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene || listeners_.empty())
+        return ordered;
+    std::unordered_map<const Node*, size_t> drawingIndex;
+    scene->walkInDrawingOrder([&drawingIndex](Node* node) { drawingIndex.emplace(node, drawingIndex.size()); });
+    for (EventListener* listener : listeners_)
+        if (drawingIndex.count(listener->getOwner()) && hears(listener))
+            ordered.push_back(listener);
+    std::stable_sort(ordered.begin(), ordered.end(), [&drawingIndex](EventListener* a, EventListener* b) {
+        return drawingIndex[a->getOwner()] > drawingIndex[b->getOwner()];
+    });
+    return ordered;
+}
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location)
+{
+    if (phase == TouchPhase::Began) {
+        if (touchActive_)
+            cancelTouch();
+        touchBegan(location);
+        return;
+    }
+    if (touchActive_)
+        touchContinued(phase, location);
+}
+
+void EventDispatcher::touchBegan(Vec2 location)
+{
+    touch_.begin(location);
+    touchActive_ = true;
+    claimers_.clear();
+    ListenerSnapshot listeners(listenersFrontToBack());
+    for (EventListener* listener : listeners) {
+        auto* touchListener = dynamic_cast<TouchListener*>(listener);
+        // An earlier handler may have removed or hidden this one.
+        if (!touchListener || !touchListener->onTouchBegan || !hears(touchListener) ||
+            std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+            continue;
+        if (!touchListener->onTouchBegan(&touch_))
+            continue;
+        claimers_.push_back(touchListener);
+        if (touchListener->isSwallowTouches())
+            break;
+    }
+}
+
+void EventDispatcher::touchContinued(TouchPhase phase, Vec2 location)
+{
+    touch_.moveTo(location);
+    bool finishing = phase != TouchPhase::Moved;
+    if (finishing)
+        touchActive_ = false;
+    std::vector<EventListener*> claimers(claimers_.begin(), claimers_.end());
+    if (finishing)
+        claimers_.clear();
+    ListenerSnapshot snapshot(claimers);
+    for (EventListener* listener : snapshot) {
+        auto* touchListener = static_cast<TouchListener*>(listener);
+        if (!touchListener->getOwner() || !touchListener->isEnabled())
+            continue; // removed meanwhile
+        const auto& handler = phase == TouchPhase::Moved   ? touchListener->onTouchMoved
+                              : phase == TouchPhase::Ended ? touchListener->onTouchEnded
+                                                           : touchListener->onTouchCancelled;
+        if (handler)
+            handler(&touch_);
+    }
+}
+
+void EventDispatcher::cancelTouch()
+{
+    if (touchActive_)
+        touchContinued(TouchPhase::Cancelled, touch_.getLocation());
+}
+
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed)
+{
+    ListenerSnapshot listeners(listenersFrontToBack());
+    for (EventListener* listener : listeners) {
+        auto* keyListener = dynamic_cast<KeyListener*>(listener);
+        if (!keyListener || !keyListener->getOwner())
+            continue;
+        const auto& handler = pressed ? keyListener->onKeyPressed : keyListener->onKeyReleased;
+        if (handler)
+            handler(key);
+    }
+}
+
+} // namespace engine

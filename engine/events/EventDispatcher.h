@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+#include "engine/events/KeyCode.h"
+#include "engine/events/Touch.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class EventListener;
+class Node;
+class TouchListener;
+
+// Delivers the single touch and device keys to listeners with scene-graph priority: the
+// listener of the front-most node (reverse drawing order) is asked first. Listeners added
+// or removed while an event is delivered take effect with the next event.
+class EventDispatcher {
+public:
+    ~EventDispatcher();
+
+    // Registers `listener` (retained) for `owner`; it goes when the owner is cleaned up or
+    // destroyed, or by removeListener.
+    void addListener(EventListener* listener, Node* owner);
+    void removeListener(EventListener* listener);
+    void removeListenersFor(Node* owner);
+    void removeAll();
+    size_t listenerCount() const { return listeners_.size(); }
+
+    // A touch phase at a world design point.
+    void dispatchTouch(TouchPhase phase, Vec2 location);
+    // Sends a cancel to the listeners that hold the current touch (a screen change began).
+    void cancelTouch();
+    bool isTouchActive() const { return touchActive_; }
+    void dispatchKey(KeyCode key, bool pressed);
+
+private:
+    std::vector<EventListener*> listenersFrontToBack() const;
+    bool hears(const EventListener* listener) const;
+    void touchBegan(Vec2 location);
+    void touchContinued(TouchPhase phase, Vec2 location);
+
+    std::vector<EventListener*> listeners_;
+    std::vector<TouchListener*> claimers_;
+    Touch touch_;
+    bool touchActive_ = false;
+};
+
+} // namespace engine

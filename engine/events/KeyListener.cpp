@@ -1,0 +1,10 @@
+#include "engine/events/KeyListener.h"
+
+namespace engine {
+
+KeyListener* KeyListener::create()
+{
+    return createAutoreleased<KeyListener>();
+}
+
+} // namespace engine

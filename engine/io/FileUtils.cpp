@@ -1,0 +1,153 @@
+#include "engine/io/FileUtils.h"
+
+#include "engine/core/logging.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string withSlash(std::string directory)
+{
+    if (directory.empty() || directory.back() != '/')
+        directory += '/';
+    return directory;
+}
+
+std::string defaultWritablePath()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome)
+        return withSlash(dataHome) + "numberplace/";
+    const char* home = std::getenv("HOME");
+    return withSlash(home && *home ? home : ".") + ".local/share/numberplace/";
+}
+
+bool isRegularFile(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool writeAll(int descriptor, std::string_view content)
+{
+    while (!content.empty()) {
+        ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        content.remove_prefix(size_t(written));
+    }
+    return true;
+}
+
+void syncDirectoryOf(const std::string& path)
+{
+    std::string directory = fs::path(path).parent_path().string();
+    int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+} // namespace
+
+FileUtils& FileUtils::getInstance()
+{
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() : resourceRoot_(withSlash(NP_RESOURCES_DIR)), writablePath_(defaultWritablePath()) {}
+
+void FileUtils::setResourceRoot(const std::string& directory)
+{
+    resourceRoot_ = withSlash(directory);
+}
+
+std::string FileUtils::getWritablePath()
+{
+    if (!writableCreated_) {
+        std::error_code error;
+        fs::create_directories(writablePath_, error);
+        if (error)
+            logError("cannot make the writable directory %s: %s", writablePath_.c_str(), error.message().c_str());
+        else
+            writableCreated_ = true;
+    }
+    return writablePath_;
+}
+
+void FileUtils::setWritablePath(const std::string& directory)
+{
+    writablePath_ = withSlash(directory);
+    writableCreated_ = false;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const
+{
+    if (name.empty())
+        return "";
+    if (name.front() == '/')
+        return isRegularFile(name) ? name : "";
+    for (const std::string& searchPath : searchPaths_) {
+        std::string candidate = resourceRoot_ + (searchPath.empty() ? "" : withSlash(searchPath)) + name;
+        if (isRegularFile(candidate))
+            return candidate;
+    }
+    std::string candidate = resourceRoot_ + name;
+    return isRegularFile(candidate) ? candidate : "";
+}
+
+bool FileUtils::isFileExist(const std::string& name) const
+{
+    return !fullPathForFilename(name).empty();
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const
+{
+    std::string path = fullPathForFilename(name);
+    if (path.empty())
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const
+{
+    std::vector<unsigned char> data = getDataFromFile(name);
+    return std::string(data.begin(), data.end());
+}
+
+bool FileUtils::replaceFileAtomically(const std::string& fullPath, std::string_view content)
+{
+    std::string temporary = fullPath + ".tmp";
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        logError("cannot write %s: %s", temporary.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
+    written = ::close(descriptor) == 0 && written;
+    if (!written || std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+        logError("cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncDirectoryOf(fullPath);
+    return true;
+}
+
+} // namespace engine

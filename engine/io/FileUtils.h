@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Finds packaged assets and owns the writable directory.
+//
+// A relative name is looked up under the resource root in each search path in turn and then
+// in the root itself: with the search path "hd", "button.png" is "<root>/hd/button.png" if that
+// exists, else "<root>/button.png". An absolute path stands for itself.
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    // The packaged-asset root (the build's resources/ folder unless the host says otherwise).
+    void setResourceRoot(const std::string& directory);
+    const std::string& getResourceRoot() const { return resourceRoot_; }
+    void setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // Where the game may write: the directory set by the host, else
+    // $XDG_DATA_HOME/numberplace/, else ~/.local/share/numberplace/. Always ends with "/",
+    // and is created (with its parents) on first use.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& directory);
+
+    // The full path of an existing file, or "" when there is none.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    // The whole file (empty when missing or unreadable).
+    std::vector<unsigned char> getDataFromFile(const std::string& name) const;
+    std::string getStringFromFile(const std::string& name) const;
+
+    // Replaces the file at `fullPath` so that a crash leaves either the old or the new content:
+    // writes "<path>.tmp", syncs it to disk, renames it over the file and syncs the directory.
+    static bool replaceFileAtomically(const std::string& fullPath, std::string_view content);
+
+private:
+    FileUtils();
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+    bool writableCreated_ = false;
+};
+
+} // namespace engine

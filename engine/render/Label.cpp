@@ -1,0 +1,214 @@
+#include "engine/render/Label.h"
+
+#include "engine/core/Director.h"
+#include "engine/render/FontResolver.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+float contentScale()
+{
+    return Director::getInstance()->getContentScaleFactor();
+}
+
+uint8_t multiply(uint8_t a, uint8_t b)
+{
+    return static_cast<uint8_t>((a * b + 127) / 255);
+}
+
+} // namespace
+
+Label* Label::create()
+{
+    return createAutoreleased<Label>();
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
+{
+    return createAutoreleasedWith<Label>(&Label::initWithSystemFont, text, fontName, fontSize, dimensions, hAlignment,
+                                         vAlignment);
+}
+
+bool Label::init()
+{
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    relayout();
+    return Node::init();
+}
+
+bool Label::initWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                               const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
+{
+    text_ = text;
+    fontName_ = fontName;
+    fontSize_ = fontSize;
+    dimensions_ = dimensions;
+    hAlignment_ = hAlignment;
+    vAlignment_ = vAlignment;
+    return init();
+}
+
+Label::~Label()
+{
+    if (texture_)
+        texture_->release();
+}
+
+void Label::setString(const std::string& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    relayout();
+}
+
+void Label::setSystemFontName(const std::string& fontName)
+{
+    if (fontName == fontName_)
+        return;
+    fontName_ = fontName;
+    relayout();
+}
+
+void Label::setSystemFontSize(float fontSize)
+{
+    if (fontSize == fontSize_)
+        return;
+    fontSize_ = fontSize;
+    relayout();
+}
+
+void Label::setTextColor(const Color4B& color)
+{
+    // The glyphs are drawn white and tinted when drawn, so a colour change costs nothing.
+    textColor_ = color;
+}
+
+void Label::setDimensions(float width, float height)
+{
+    if (Size(width, height) == dimensions_)
+        return;
+    dimensions_ = Size(width, height);
+    relayout();
+}
+
+void Label::setHorizontalAlignment(TextHAlignment alignment)
+{
+    if (alignment == hAlignment_)
+        return;
+    hAlignment_ = alignment;
+    textureDirty_ = true;
+}
+
+void Label::setVerticalAlignment(TextVAlignment alignment)
+{
+    if (alignment == vAlignment_)
+        return;
+    vAlignment_ = alignment;
+    textureDirty_ = true;
+}
+
+Color3B Label::shownColor() const
+{
+    Color3B tint = getDisplayedColor();
+    return {multiply(tint.r, textColor_.r), multiply(tint.g, textColor_.g), multiply(tint.b, textColor_.b)};
+}
+
+void Label::relayout()
+{
+    textureDirty_ = true;
+    float scale = contentScale();
+    FontFace face = FontResolver::getInstance().faceFor(fontName_, text_);
+    TTF_Font* font = FontResolver::getInstance().openFont(face, int(std::lround(fontSize_ * scale)));
+    fontFile_ = face.file;
+    fontIndex_ = face.index;
+    if (!font) {
+        lines_.clear();
+        lineHeight_ = textHeight_ = 0;
+        setContentSize(Size(dimensions_.width, dimensions_.height));
+        return;
+    }
+    auto measure = [font, scale](const std::string& line) {
+        int width = 0;
+        TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
+        return width / scale;
+    };
+    lines_ = breakLines(text_, dimensions_.width, measure);
+    lineHeight_ = TTF_FontLineSkip(font) / scale;
+    textHeight_ = lineHeight_ * float(lines_.size());
+    float widest = 0;
+    for (const std::string& line : lines_)
+        widest = std::max(widest, measure(line));
+    setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : std::ceil(widest * scale) / scale,
+                        dimensions_.height > 0 ? dimensions_.height : textHeight_));
+}
+
+void Label::renderTexture()
+{
+    textureDirty_ = false;
+    if (texture_) {
+        texture_->release();
+        texture_ = nullptr;
+    }
+    float scale = contentScale();
+    int width = int(std::ceil(getContentSize().width * scale));
+    int height = int(std::ceil(getContentSize().height * scale));
+    TTF_Font* font = FontResolver::getInstance().openFont(FontFace{fontFile_, fontIndex_}, int(std::lround(fontSize_ * scale)));
+    if (lines_.empty() || width <= 0 || height <= 0 || !font)
+        return;
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas)
+        return;
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    float lineHeight = lineHeight_ * scale;
+    float textHeight = textHeight_ * scale;
+    float top = vAlignment_ == TextVAlignment::Top      ? 0
+                : vAlignment_ == TextVAlignment::Center ? (height - textHeight) / 2
+                                                        : height - textHeight;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].empty())
+            continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});
+        if (!line)
+            continue;
+        int x = hAlignment_ == TextHAlignment::Left     ? 0
+                : hAlignment_ == TextHAlignment::Center ? (width - line->w) / 2
+                                                        : width - line->w;
+        SDL_Rect place{x, int(std::lround(top + lineHeight * float(i))), line->w, line->h};
+        // Lines do not overlap, so each is copied as it is, alpha and all.
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(line, nullptr, canvas, &place);
+        SDL_FreeSurface(line);
+    }
+    texture_ = Texture::createWithSurface(canvas);
+    texture_->retain();
+    ++renderCount_;
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, Color3B color)
+{
+    if (textureDirty_)
+        renderTexture();
+    if (!texture_)
+        return;
+    float scale = contentScale();
+    float width = float(texture_->getPixelWidth()) / scale;
+    float height = float(texture_->getPixelHeight()) / scale;
+    Color4B tint(multiply(color.r, textColor_.r), multiply(color.g, textColor_.g), multiply(color.b, textColor_.b),
+                 multiply(opacity, textColor_.a));
+    Rect pixels(0, 0, float(texture_->getPixelWidth()), float(texture_->getPixelHeight()));
+    renderer.drawTexture(texture_, pixels, Rect(0, getContentSize().height - height, width, height), toWorld, tint);
+}
+
+} // namespace engine

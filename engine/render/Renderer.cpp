@@ -1,0 +1,174 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace engine {
+
+namespace {
+
+SDL_Rect toPixels(const SDL_FRect& r)
+{
+    int left = int(std::lround(r.x));
+    int top = int(std::lround(r.y));
+    int right = int(std::lround(r.x + r.w));
+    int bottom = int(std::lround(r.y + r.h));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// A world design rectangle in pixels of the current target (origin top-left, y down).
+SDL_FRect mapRect(const Rect& world, const Rect& viewport, float scale)
+{
+    float designHeight = viewport.size.height / scale;
+    return {viewport.origin.x + world.origin.x * scale,
+            viewport.origin.y + (designHeight - world.getMaxY()) * scale,
+            world.size.width * scale,
+            world.size.height * scale};
+}
+
+std::set<unsigned>& liveSerials()
+{
+    static std::set<unsigned> serials;
+    return serials;
+}
+
+unsigned nextSerial = 1;
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer), serial_(nextSerial++)
+{
+    liveSerials().insert(serial_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer()
+{
+    liveSerials().erase(serial_);
+    if (sdl_)
+        SDL_DestroyRenderer(sdl_);
+}
+
+bool Renderer::isAlive(unsigned serial)
+{
+    return liveSerials().count(serial) != 0;
+}
+
+void Renderer::setViewport(const Rect& pixelViewport, float scale)
+{
+    mapping_ = {pixelViewport, scale};
+    clips_.clear();
+    applyClip();
+}
+
+void Renderer::clear(Color4B color)
+{
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(sdl_);
+    applyClip();
+}
+
+void Renderer::drawTexture(Texture* texture, const Rect& pixelRect, const Rect& localRect,
+                           const AffineTransform& toWorld, Color4B tint)
+{
+    if (!texture || tint.a == 0 || pixelRect.isEmpty())
+        return;
+    SDL_Texture* sdlTexture = texture->sdlTexture(*this);
+    if (!sdlTexture)
+        return;
+    // Nodes only scale and move, so the quad stays axis-aligned; a negative scale mirrors it.
+    int flip = (toWorld.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toWorld.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_FRect target = mapRect(toWorld.apply(localRect), mapping_.viewport, mapping_.scale);
+    SDL_Rect destination = toPixels(target);
+    if (destination.w == 0 || destination.h == 0)
+        return;
+    SDL_Rect source = {int(pixelRect.origin.x), int(pixelRect.origin.y), int(pixelRect.size.width),
+                       int(pixelRect.size.height)};
+    SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+    // The software renderer turns every mirrored copy into a rotation; plain copies are blits.
+    if (flip == 0)
+        SDL_RenderCopy(sdl_, sdlTexture, &source, &destination);
+    else
+        SDL_RenderCopyEx(sdl_, sdlTexture, &source, &destination, 0, nullptr, SDL_RendererFlip(flip));
+}
+
+void Renderer::fillRect(const Rect& localRect, const AffineTransform& toWorld, Color4B color)
+{
+    if (color.a == 0)
+        return;
+    SDL_Rect destination = toPixels(mapRect(toWorld.apply(localRect), mapping_.viewport, mapping_.scale));
+    if (destination.w == 0 || destination.h == 0)
+        return;
+    // An opaque fill needs no blending, which makes it a plain memory fill.
+    SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(sdl_, &destination);
+}
+
+void Renderer::pushClip(const Rect& worldRect)
+{
+    Rect clip = clips_.empty() ? worldRect : clips_.back().intersection(worldRect);
+    clips_.push_back(clip);
+    applyClip();
+}
+
+void Renderer::popClip()
+{
+    if (!clips_.empty())
+        clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip()
+{
+    // Nothing is drawn outside the design area (the show-all borders stay black).
+    SDL_Rect area = toPixels(SDL_FRect{mapping_.viewport.origin.x, mapping_.viewport.origin.y,
+                                       mapping_.viewport.size.width, mapping_.viewport.size.height});
+    if (!clips_.empty()) {
+        SDL_Rect clip = toPixels(mapRect(clips_.back(), mapping_.viewport, mapping_.scale));
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&area, &clip, &both))
+            both = {area.x, area.y, 0, 0};
+        area = both;
+    }
+    if (area.w == 0 || area.h == 0) {
+        // SDL treats an empty clip as none; clip to a pixel outside instead.
+        area = {-1, -1, 1, 1};
+    }
+    SDL_RenderSetClipRect(sdl_, &area);
+}
+
+void Renderer::beginTarget(SDL_Texture* target, int pixelHeight, float scale)
+{
+    if (inTarget_)
+        return;
+    inTarget_ = true;
+    savedMapping_ = mapping_;
+    savedClips_ = clips_;
+    int width = 0;
+    SDL_QueryTexture(target, nullptr, nullptr, &width, nullptr);
+    SDL_SetRenderTarget(sdl_, target);
+    mapping_ = {Rect(0, 0, float(width), float(pixelHeight)), scale};
+    clips_.clear();
+    applyClip();
+}
+
+void Renderer::endTarget()
+{
+    if (!inTarget_)
+        return;
+    inTarget_ = false;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    mapping_ = savedMapping_;
+    clips_ = savedClips_;
+    applyClip();
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/AffineTransform.h"
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+// Draws design-space quads through SDL's renderer. World design points are mapped to pixels
+// of the current target: the frame's viewport, or a render texture.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdlRenderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return sdl_; }
+    // Each renderer gets its own number; SDL frees a renderer's textures with it, so a texture
+    // checks that its renderer still lives before freeing its part.
+    unsigned getSerial() const { return serial_; }
+    static bool isAlive(unsigned serial);
+
+    // Where world design points land: pixel = origin + point * scale, y flipped.
+    void setViewport(const Rect& pixelViewport, float scale);
+    void clear(Color4B color);
+
+    // Draws `pixelRect` (origin top-left) of `texture` onto `localRect` of a node; `toWorld`
+    // maps the node's space to world space. Colour and alpha multiply the texels.
+    void drawTexture(Texture* texture, const Rect& pixelRect, const Rect& localRect,
+                     const AffineTransform& toWorld, Color4B tint);
+    void fillRect(const Rect& localRect, const AffineTransform& toWorld, Color4B color);
+
+    // Clips further drawing to a world design rectangle (intersected with the current clip).
+    void pushClip(const Rect& worldRect);
+    void popClip();
+
+    // Draws into `target` (a render texture) until endTarget(); `target` shows the world design
+    // area from (0, 0) at `scale` pixels per point.
+    void beginTarget(SDL_Texture* target, int pixelHeight, float scale);
+    void endTarget();
+
+private:
+    struct Mapping {
+        Rect viewport;
+        float scale = 1;
+    };
+    void applyClip();
+
+    SDL_Renderer* sdl_;
+    unsigned serial_;
+    Mapping mapping_;
+    Mapping savedMapping_;
+    std::vector<Rect> clips_;
+    std::vector<Rect> savedClips_;
+    bool inTarget_ = false;
+};
+
+} // namespace engine

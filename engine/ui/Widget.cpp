@@ -1,0 +1,149 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/TouchListener.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/hitTesting.h"
+
+namespace engine {
+
+namespace {
+
+ScrollView* scrollViewAbove(const Node* node)
+{
+    for (Node* ancestor = node->getParent(); ancestor; ancestor = ancestor->getParent())
+        if (auto* scrollView = dynamic_cast<ScrollView*>(ancestor))
+            return scrollView;
+    return nullptr;
+}
+
+} // namespace
+
+bool Widget::init()
+{
+    if (!Node::init())
+        return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    listener_ = TouchListener::create();
+    listener_->retain();
+    listener_->onTouchBegan = [this](Touch* touch) { return touchBegan(touch); };
+    listener_->onTouchMoved = [this](Touch* touch) { touchMoved(touch); };
+    listener_->onTouchEnded = [this](Touch* touch) { touchEnded(touch); };
+    listener_->onTouchCancelled = [this](Touch*) { touchCancelled(); };
+    return true;
+}
+
+Widget::~Widget()
+{
+    // The node's own destructor takes the listener off the dispatcher.
+    if (listener_)
+        listener_->release();
+}
+
+void Widget::onEnter()
+{
+    Node::onEnter();
+    if (listener_)
+        getEventDispatcher()->addListener(listener_, this);
+}
+
+void Widget::onExit()
+{
+    if (listener_)
+        getEventDispatcher()->removeListener(listener_);
+    tracking_ = false;
+    scrollAncestor_ = nullptr;
+    setHighlighted(false);
+    Node::onExit();
+}
+
+void Widget::setEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    if (!enabled) {
+        tracking_ = false;
+        setHighlighted(false);
+    }
+    highlightChanged();
+}
+
+bool Widget::hitTest(Vec2 worldPoint) const
+{
+    return isPointOnNode(this, worldPoint);
+}
+
+bool Widget::touchBegan(Touch* touch)
+{
+    if (!touchEnabled_ || !enabled_ || !hitTest(touch->getLocation()))
+        return false;
+    // Inside a list the touch goes on to the list as well, so that it can still be dragged.
+    scrollAncestor_ = scrollViewAbove(this);
+    if (scrollAncestor_)
+        scrollAncestor_->touchClaimedByChild();
+    listener_->setSwallowTouches(swallowTouches_ && !scrollAncestor_);
+    tracking_ = true;
+    setHighlighted(true);
+    report(TouchPhase::Began);
+    return true;
+}
+
+void Widget::touchMoved(Touch* touch)
+{
+    if (!tracking_)
+        return;
+    if (draggedAway()) {
+        finishTouch(TouchPhase::Cancelled);
+        return;
+    }
+    setHighlighted(hitTest(touch->getLocation()));
+    report(TouchPhase::Moved);
+}
+
+void Widget::touchEnded(Touch* touch)
+{
+    if (!tracking_)
+        return;
+    bool over = !draggedAway() && hitTest(touch->getLocation());
+    finishTouch(over ? TouchPhase::Ended : TouchPhase::Cancelled);
+}
+
+void Widget::touchCancelled()
+{
+    if (tracking_)
+        finishTouch(TouchPhase::Cancelled);
+}
+
+void Widget::finishTouch(TouchPhase phase)
+{
+    tracking_ = false;
+    setHighlighted(false);
+    if (scrollAncestor_)
+        scrollAncestor_->childTouchEnded();
+    report(phase);
+}
+
+bool Widget::draggedAway() const
+{
+    return scrollAncestor_ && scrollAncestor_->isDragging();
+}
+
+void Widget::setHighlighted(bool highlighted)
+{
+    if (highlighted_ == highlighted)
+        return;
+    highlighted_ = highlighted;
+    highlightChanged();
+}
+
+void Widget::report(TouchPhase phase)
+{
+    if (!handler_)
+        return;
+    // The handler may replace itself or remove this widget; run a copy.
+    TouchHandler handler = handler_;
+    handler(this, phase);
+}
+
+} // namespace engine

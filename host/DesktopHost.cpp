@@ -1,0 +1,149 @@
+#include "host/DesktopHost.h"
+
+#include "engine/app/HostMethods.h"
+#include "host/webAddress.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+const char* const activityClass = "org/numberplace/AppActivity";
+const char* const shareClass = "org/numberplace/SocialShare";
+
+// Result codes of a post, as the game reads them.
+const int postDone = 0;
+const int postFailed = 1;
+
+// Keeps a logged call on one line whatever its texts hold.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c == '\\') line += "\\\\";
+        else if (c == '\n') line += "\\n";
+        else if (c == '\r') line += "\\r";
+        else line += c;
+    }
+    return line;
+}
+
+int serviceNumber(const std::vector<std::string>& args) {
+    if (args.empty()) return -1;
+    try {
+        return std::stoi(args[0]);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+struct DesktopHost::Method {
+    const char* className;
+    const char* name;
+    const char* signature;
+};
+
+const std::vector<DesktopHost::Method>& DesktopHost::methods() {
+    static const std::vector<Method> table = {
+        {activityClass, "showAdBannerAd", "()V"},
+        {activityClass, "showInterstitialAd", "()V"},
+        {activityClass, "openUrl", "(Ljava/lang/String;)V"},
+        {activityClass, "shareApp", "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {activityClass, "share", "(Ljava/lang/String;)V"},
+        {shareClass, "isAvailable", "(I)Z"},
+        {shareClass, "post", "(ILjava/lang/String;)V"},
+        {shareClass, "postWithImage", "(ILjava/lang/String;Ljava/lang/String;)V"},
+    };
+    return table;
+}
+
+bool DesktopHost::hasMethod(const std::string& name) {
+    return std::any_of(methods().begin(), methods().end(),
+                       [&](const Method& method) { return name == method.name; });
+}
+
+void DesktopHost::logToStandardError(const std::string& line) {
+    std::cerr << line << std::endl;
+}
+
+DesktopHost::DesktopHost(Settings settings, LogSink log)
+    : settings_(std::move(settings)), log_(std::move(log)) {
+    for (const Method& method : methods()) {
+        std::string name = method.name;
+        const auto& missing = settings_.missingMethods;
+        if (std::find(missing.begin(), missing.end(), name) != missing.end()) continue;
+        engine::HostMethods::add(method.className, name, method.signature,
+                                 [this, name](const std::vector<std::string>& args) -> std::string {
+                                     logCall(name, args);
+                                     if (name == "openUrl" && !args.empty()) openUrl(args[0]);
+                                     if (name == "isAvailable")
+                                         return shareAvailable(serviceNumber(args)) ? "1" : "0";
+                                     if (name == "post" || name == "postWithImage") post(args);
+                                     return "";
+                                 });
+        registered_.push_back(name);
+    }
+}
+
+DesktopHost::~DesktopHost() {
+    for (const std::string& name : registered_) engine::HostMethods::remove(name);
+    for (pid_t opener : openers_) waitpid(opener, nullptr, 0);
+}
+
+void DesktopHost::beginFrame() {
+    std::vector<int> results;
+    results.swap(pendingResults_);
+    for (int result : results) engine::HostMethods::callBack("SocialShare.onResult", result);
+    std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+}
+
+void DesktopHost::logCall(const std::string& name, const std::vector<std::string>& args) {
+    std::string line = "host: " + name;
+    if (name == "postWithImage" && args.size() == 3) {
+        line = "host: post " + args[0] + " " + oneLine(args[1]) + " image " + oneLine(args[2]);
+    } else {
+        for (const std::string& arg : args) line += " " + oneLine(arg);
+    }
+    log_(line);
+}
+
+bool DesktopHost::shareAvailable(int service) const {
+    return service == 0 && !settings_.noShare;
+}
+
+void DesktopHost::openUrl(const std::string& url) {
+    if (settings_.headless) return;
+    if (!isWebAddress(url)) {
+        std::cerr << "numberplace: not opening \"" << oneLine(url) << "\": only http and https addresses open"
+                  << std::endl;
+        return;
+    }
+    // Started directly, never through a shell, so no character of the address is special.
+    char program[] = "xdg-open";
+    std::string address = url;
+    char* argv[] = {program, address.data(), nullptr};
+    pid_t opener = 0;
+    int error = posix_spawnp(&opener, program, nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        std::cerr << "numberplace: cannot start xdg-open: " << std::strerror(error) << std::endl;
+        return;
+    }
+    openers_.push_back(opener);
+}
+
+void DesktopHost::post(const std::vector<std::string>& args) {
+    int service = serviceNumber(args);
+    if (!shareAvailable(service) || args.size() < 2) {
+        pendingResults_.push_back(postFailed);
+        return;
+    }
+    openUrl(composePageAddress(service, args[1]));
+    pendingResults_.push_back(postDone);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// The desktop's stand-in for the phone's host activity ("org/numberplace/AppActivity") and the
+// host part of the share component ("org/numberplace/SocialShare"). It registers their methods
+// in the engine's host-method registry while it lives, logs every call as one line
+// "host: NAME ARG...", and answers as a desktop can: no ad network (ads are only logged), web
+// addresses open in the desktop's browser, and share service 0 opens its web compose page.
+// A headless host never starts a program; it only logs.
+class DesktopHost {
+public:
+    struct Settings {
+        bool headless = false;
+        bool noShare = false;                      // share service 0 reports itself unavailable
+        std::vector<std::string> missingMethods;   // methods this host lacks
+    };
+    using LogSink = std::function<void(const std::string& line)>;
+
+    DesktopHost(Settings settings, LogSink log);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Call once before every frame: reports the results of the posts made since the last frame
+    // (so a post never answers inside its own call) and collects finished browser launches.
+    void beginFrame();
+
+    // Whether a host method of this name exists (for --without-host-method).
+    static bool hasMethod(const std::string& name);
+
+    // Writes a log line to standard error; the sink of the desktop program.
+    static void logToStandardError(const std::string& line);
+
+private:
+    struct Method;
+    static const std::vector<Method>& methods();
+
+    void logCall(const std::string& name, const std::vector<std::string>& args);
+    void openUrl(const std::string& url);
+    void post(const std::vector<std::string>& args);
+    bool shareAvailable(int service) const;
+
+    Settings settings_;
+    LogSink log_;
+    std::vector<std::string> registered_;
+    std::vector<int> pendingResults_;    // results of posts not yet reported, in order
+    std::vector<pid_t> openers_;         // browser launches not yet collected
+};

@@ -1,0 +1,29 @@
+#include "host/GameLoop.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Director.h"
+#include "host/DesktopHost.h"
+#include "host/termination.h"
+
+void GameLoop::enterBackground() {
+    inBackground_ = true;
+    if (auto* app = engine::Application::getInstance()) app->didEnterBackground();
+}
+
+void GameLoop::enterForeground() {
+    inBackground_ = false;
+    if (auto* app = engine::Application::getInstance()) app->willEnterForeground();
+}
+
+bool GameLoop::quitRequested() const {
+    return quitRequested_ || engine::Director::getInstance()->hasEnded() || terminationRequested();
+}
+
+void GameLoop::close() {
+    if (!inBackground_) enterBackground();
+}
+
+void GameLoop::stepGame(double seconds) {
+    host_.beginFrame();
+    engine::Director::getInstance()->stepFrame(seconds);
+}

@@ -1,0 +1,54 @@
+#include "host/GameSession.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/HostMethods.h"
+#include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserSettings.h"
+#include "host/HeadlessLoop.h"
+#include "host/WindowLoop.h"
+#include "shell/AppDelegate.h"
+
+#include <stdexcept>
+
+namespace {
+
+DesktopHost::Settings hostSettings(const HostOptions& options) {
+    DesktopHost::Settings settings;
+    settings.headless = options.headless;
+    settings.noShare = options.noShare;
+    settings.missingMethods = options.missingHostMethods;
+    return settings;
+}
+
+}  // namespace
+
+GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
+    : host_(hostSettings(options), std::move(log)) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(options.resourcesDir.empty() ? NP_RESOURCES_DIR : options.resourcesDir);
+    if (!options.writableDir.empty()) files.setWritablePath(options.writableDir);
+    if (!options.language.empty()) engine::Application::setCurrentLanguageCode(options.language);
+
+    if (options.headless)
+        loop_ = std::make_unique<HeadlessLoop>(host_);
+    else
+        loop_ = std::make_unique<WindowLoop>(host_, options.scale);
+
+    game_ = std::make_unique<AppDelegate>();
+    if (!game_->didFinishLaunching()) {
+        game_.reset();
+        engine::Director::destroyInstance();
+        throw std::runtime_error("the game could not start");
+    }
+    loop_->frame();
+}
+
+GameSession::~GameSession() {
+    loop_->close();
+    engine::Director::destroyInstance();
+    game_.reset();
+    loop_.reset();
+    engine::UserSettings::destroyInstance();
+    engine::HostMethods::removeAllCallbacks();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/DesktopHost.h"
+#include "host/GameLoop.h"
+#include "host/HostOptions.h"
+
+#include <memory>
+
+namespace engine {
+class Application;
+}
+
+// The game running on the desktop: the engine set up from the options (assets, writable
+// directory, language), the host methods in place, a window or the headless screen, and the
+// game's application delegate launched with its first frame drawn. Only one lives at a time:
+// the engine's director and settings are process-wide.
+class GameSession {
+public:
+    // Throws std::runtime_error when the game cannot start (no display, launch refused).
+    GameSession(const HostOptions& options, DesktopHost::LogSink log);
+    // Closes as the window does (background first, so play is saved), then tears the engine
+    // down, ready for another session.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    GameLoop& loop() { return *loop_; }
+
+private:
+    DesktopHost host_;
+    std::unique_ptr<GameLoop> loop_;
+    std::unique_ptr<engine::Application> game_;
+};

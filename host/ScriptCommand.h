@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+// One line of an input script, read but not yet played. Points are design points, origin
+// bottom-left; times are seconds.
+//
+//   tap X Y | tap @NAME | tap "TEXT"      down X Y | move X Y | up X Y | cancel X Y
+//   hold X Y S    key back    wait S    background    foreground
+//   shot FILE     dump FILE   quit
+struct ScriptCommand {
+    enum class Kind {
+        Tap, TapNode, TapTitle, Down, Move, Up, Cancel, Hold,
+        KeyBack, Wait, Background, Foreground, Shot, Dump, Quit,
+    };
+
+    Kind kind = Kind::Quit;
+    float x = 0;
+    float y = 0;
+    double seconds = 0;
+    std::string argument;   // the node name, the title or the file
+
+    // Null for a blank line or a "#" comment; throws ScriptError saying what is wrong.
+    static std::optional<ScriptCommand> parse(const std::string& line);
+};
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};

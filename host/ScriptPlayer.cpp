@@ -1,0 +1,124 @@
+#include "host/ScriptPlayer.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "host/GameLoop.h"
+#include "host/nodeLookup.h"
+#include "host/sceneDump.h"
+#include "host/screenPicture.h"
+
+#include <fstream>
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+engine::Vec2 centreOf(engine::Node* node) {
+    engine::Rect box = node->getWorldBoundingBox();
+    return engine::Vec2(box.getMidX(), box.getMidY());
+}
+
+engine::TouchPhase phaseOf(Kind kind) {
+    switch (kind) {
+    case Kind::Down: return engine::TouchPhase::Began;
+    case Kind::Move: return engine::TouchPhase::Moved;
+    case Kind::Up: return engine::TouchPhase::Ended;
+    default: return engine::TouchPhase::Cancelled;
+    }
+}
+
+void writeShot(const std::string& path) {
+    engine::Image picture = screenPicture();
+    if (picture.isEmpty() || !picture.savePng(path))
+        throw ScriptError("cannot write the screenshot \"" + path + "\"");
+}
+
+void writeDump(const std::string& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << sceneDump(sceneOnScreen());
+    file.close();
+    if (!file) throw ScriptError("cannot write the dump \"" + path + "\"");
+}
+
+}  // namespace
+
+void ScriptPlayer::touch(engine::TouchPhase phase, engine::Vec2 point) {
+    engine::Director::getInstance()->injectTouch(phase, point);
+}
+
+void ScriptPlayer::tapAt(engine::Vec2 point) {
+    touch(engine::TouchPhase::Began, point);
+    loop_.frame();
+    touch(engine::TouchPhase::Ended, point);
+    loop_.frame();
+}
+
+void ScriptPlayer::play(const ScriptCommand& command) {
+    engine::Vec2 point(command.x, command.y);
+    switch (command.kind) {
+    case Kind::Tap:
+        tapAt(point);
+        break;
+    case Kind::TapNode: {
+        engine::Node* node = findShownNode(sceneOnScreen(), command.argument);
+        if (!node) throw ScriptError("no visible node named \"" + command.argument + "\"");
+        tapAt(centreOf(node));
+        break;
+    }
+    case Kind::TapTitle: {
+        engine::Node* button = findTitledButton(sceneOnScreen(), command.argument);
+        if (!button) throw ScriptError("no visible button or menu item titled \"" + command.argument + "\"");
+        tapAt(centreOf(button));
+        break;
+    }
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+    case Kind::Cancel:
+        touch(phaseOf(command.kind), point);
+        loop_.frame();
+        break;
+    case Kind::Hold:
+        touch(engine::TouchPhase::Began, point);
+        loop_.pass(command.seconds);
+        touch(engine::TouchPhase::Ended, point);
+        loop_.frame();
+        break;
+    case Kind::KeyBack:
+        engine::Director::getInstance()->injectKey(engine::KeyCode::Back, true);
+        engine::Director::getInstance()->injectKey(engine::KeyCode::Back, false);
+        loop_.frame();
+        break;
+    case Kind::Wait:
+        loop_.pass(command.seconds);
+        break;
+    case Kind::Background:
+        loop_.enterBackground();
+        break;
+    case Kind::Foreground:
+        loop_.enterForeground();
+        break;
+    case Kind::Shot:
+        writeShot(command.argument);
+        break;
+    case Kind::Dump:
+        writeDump(command.argument);
+        break;
+    case Kind::Quit:
+        loop_.requestQuit();
+        break;
+    }
+}
+
+void ScriptPlayer::playAll(std::istream& script) {
+    int number = 0;
+    for (std::string line; !loop_.quitRequested() && std::getline(script, line);) {
+        ++number;
+        try {
+            if (auto command = ScriptCommand::parse(line)) play(*command);
+        } catch (const ScriptError& error) {
+            throw ScriptError("line " + std::to_string(number) + " (\"" + line + "\"): " + error.what());
+        }
+    }
+}

@@ -1,0 +1,428 @@
+#include "menus/QuestionSelectLayer.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyListener.h"
+#include "engine/io/formatString.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
+#include "engine/ui/TextWidget.h"
+#include "menus/SelectLayer.h"
+#include "menus/menuParts.h"
+#include "play/clockText.h"
+#include "shell/NativeBridge.h"
+#include "shell/PromptPolicy.h"
+#include "shell/localizedString.h"
+#include "shell/storeAddresses.h"
+#include "store/TableQuestionInputs.h"
+#include "store/TableQuestionResults.h"
+#include "store/TableQuestions.h"
+#include "store/TableQuestionsData.h"
+#include "widgets/ModalAlert.h"
+#include "widgets/ScrollBarView.h"
+
+// Interim: until the scene switching and the play screen land, keep compiling.
+#if __has_include("shell/sceneSwitching.h")
+#include "shell/sceneSwitching.h"
+#else
+#include "engine/core/Director.h"
+#include "engine/core/FadeTransition.h"
+#include "engine/ui/Widget.h"
+namespace {
+void replaceScene(engine::Scene* scene)
+{
+    engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(0.5f, scene));
+}
+engine::Widget* findChildrenFront(engine::Node* node, const std::string& name)
+{
+    return dynamic_cast<engine::Widget*>(node->findChild(name));
+}
+} // namespace
+#endif
+#if __has_include("play/NumberPlaceLayer.h")
+#include "play/NumberPlaceLayer.h"
+#define NP_INTERIM_PLAY 1
+#endif
+
+namespace {
+
+constexpr float kWidth = 320;
+constexpr float kHeight = 548;
+constexpr float kListHeight = kHeight - 144;
+// Rows that fit into the list without scrolling.
+constexpr int kRowsInSight = 10;
+
+constexpr float kNavWidth = 50;
+constexpr float kNavHeight = 34;
+constexpr float kNavTitleSize = 16;
+constexpr float kTabWidth = 120;
+constexpr float kTabHeight = 35;
+constexpr float kTabTitleSize = 14;
+enum TabTag { kCreateQuestion = 1, kDeleteQuestions = 2 };
+
+// Edit mode moves time and star left to make room for the reset button.
+constexpr float kEditShift = 60;
+constexpr float kTimeRight = 280;
+constexpr float kStarRight = 310;
+
+constexpr int kStatusPlaying = 1;
+constexpr int kStatusCleared = 2;
+
+const char* starImage(int status)
+{
+    switch (status) {
+    case kStatusCleared: return "star_01.png";
+    case kStatusPlaying: return "star_02.png";
+    default: return "star_03.png";
+    }
+}
+
+std::string timeText(const RowMap& row)
+{
+    const int status = static_cast<int>(row.count("status") ? row.at("status").asInteger() : 0);
+    if (status != kStatusCleared) {
+        return "00:00";
+    }
+    return clockText(static_cast<float>(row.at("time").asInteger()));
+}
+
+int integerOf(const RowMap& row, const char* column)
+{
+    const auto found = row.find(column);
+    return found == row.end() ? 0 : static_cast<int>(found->second.asInteger());
+}
+
+} // namespace
+
+engine::Scene* QuestionSelectLayer::createScene(category_t category, int offsetIdx)
+{
+    auto* scene = engine::Scene::create();
+    scene->setName("QuestionSelect");
+    if (QuestionSelectLayer* layer = create()) {
+        layer->setCategory(std::move(category));
+        layer->setOffsetIdx(offsetIdx);
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+QuestionSelectLayer* QuestionSelectLayer::create()
+{
+    return engine::createAutoreleased<QuestionSelectLayer>();
+}
+
+bool QuestionSelectLayer::init()
+{
+    if (!Layer::init()) {
+        return false;
+    }
+    setContentSize(engine::Size(kWidth, kHeight));
+    initKeyEvent();
+    isEditMode = false;
+    return true;
+}
+
+void QuestionSelectLayer::initKeyEvent()
+{
+    auto* listener = engine::KeyListener::create();
+    listener->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    getEventDispatcher()->addListener(listener, this);
+}
+
+void QuestionSelectLayer::readRows()
+{
+    rows = TableQuestions::getQuestionResults(category.storeKey());
+}
+
+int QuestionSelectLayer::questionIdAt(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(rows.size())) {
+        return 0;
+    }
+    return integerOf(rows[row], "id");
+}
+
+void QuestionSelectLayer::onEnter()
+{
+    Layer::onEnter();
+    readRows();
+    engine::Node* node = engine::SceneLoader::load("publish/QuestionSelectScene.json");
+    addChild(node);
+    if (auto* title = dynamic_cast<engine::TextWidget*>(findChildrenFront(node, "//TitleLabel"))) {
+        title->setText(category.name);
+    }
+    initNavigationButton(node);
+    initTableView(node);
+    if (category.isCreated != 0) {
+        initTabButton(node);
+    }
+}
+
+void QuestionSelectLayer::onEnterTransitionDidFinish()
+{
+    Layer::onEnterTransitionDidFinish();
+    showAdOrReview();
+}
+
+void QuestionSelectLayer::onExitTransitionDidStart()
+{
+    Layer::onExitTransitionDidStart();
+}
+
+void QuestionSelectLayer::onExit()
+{
+    Layer::onExit();
+}
+
+void QuestionSelectLayer::initNavigationButton(engine::Node* node)
+{
+    const engine::Size size(kNavWidth, kNavHeight);
+    const float centreY = kHeight - kNavHeight / 2 - 5;
+
+    auto* back = createMenuButton("back", LocalizedString("back"), kNavTitleSize, size, engine::Vec2(kNavWidth / 2 + 5, centreY));
+    back->setTouchHandler(
+        [this](engine::Widget* sender, engine::TouchPhase phase) { onTouchBackButton(sender, phase); });
+    node->addChild(back, 10);
+
+    auto* edit = createMenuButton("edit", LocalizedString("edit"), kNavTitleSize, size, engine::Vec2(kWidth - 30, centreY));
+    edit->setTouchHandler([this](engine::Widget*, engine::TouchPhase phase) {
+        if (phase == engine::TouchPhase::Ended) {
+            editMode();
+        }
+    });
+    node->addChild(edit, 10);
+}
+
+void QuestionSelectLayer::initTabButton(engine::Node* node)
+{
+    const engine::Size size(kTabWidth, kTabHeight);
+    const auto handler = [this](engine::Widget* sender, engine::TouchPhase phase) {
+        onTouchTabButton(sender, phase);
+    };
+
+    auto* create = createMenuButton("questionCreate", LocalizedString("question_create"), kTabTitleSize, size,
+                              engine::Vec2(kWidth * 0.75f, 75));
+    create->setTag(kCreateQuestion);
+    create->setTouchHandler(handler);
+    node->addChild(create, 10);
+
+    auto* remove = createMenuButton("questionDelete", LocalizedString("question_delete"), kTabTitleSize, size,
+                              engine::Vec2(kWidth * 0.25f, 75));
+    remove->setTag(kDeleteQuestions);
+    remove->setTouchHandler(handler);
+    node->addChild(remove, 10);
+}
+
+void QuestionSelectLayer::onTouchBackButton(engine::Widget*, engine::TouchPhase eventType)
+{
+    if (eventType == engine::TouchPhase::Ended) {
+        transSelectScene();
+    }
+}
+
+void QuestionSelectLayer::onTouchTabButton(engine::Widget* sender, engine::TouchPhase eventType)
+{
+    if (eventType != engine::TouchPhase::Ended) {
+        return;
+    }
+    if (sender->getTag() == kCreateQuestion) {
+        addQuestion();
+    } else if (sender->getTag() == kDeleteQuestions) {
+        deleteQuestionsConfirm();
+    }
+}
+
+void QuestionSelectLayer::initTableView(engine::Node* node)
+{
+    tableView = createListTable(node, this, this);
+    scrollBar = ScrollBarView::create(tableView, 1);
+    tableView->reloadData();
+
+    // The row the player left stands at the top; near the end the list shows its last rows.
+    const int n = static_cast<int>(rows.size());
+    if (n <= kRowsInSight) {
+        offsetIdx = 0;
+    }
+    offsetIdx = std::clamp(offsetIdx, 0, n);
+    float y = static_cast<float>(static_cast<int>(kListHeight) - static_cast<int>(kRowHeight) * (n - offsetIdx));
+    if (y > 0 && n > kRowsInSight) {
+        y = 0;
+    }
+    tableView->setContentOffset(engine::Vec2(0, y), false);
+}
+
+void QuestionSelectLayer::showAdOrReview()
+{
+    switch (PromptPolicy::takeDuePrompt()) {
+    case PromptPolicy::Prompt::review:
+        ModalAlert::create()->show(this, LocalizedString("review_confirm"), LocalizedString("review_text"),
+                                   [this] { review(); }, LocalizedString("review_later"), nullptr);
+        break;
+    case PromptPolicy::Prompt::ad:
+        NativeBridge::showInterstitialAd();
+        break;
+    case PromptPolicy::Prompt::none:
+        break;
+    }
+}
+
+void QuestionSelectLayer::review()
+{
+    PromptPolicy::acceptReview();
+    NativeBridge::openUrl(kAppStorePage);
+}
+
+void QuestionSelectLayer::editMode()
+{
+    isEditMode = !isEditMode;
+    reloadKeepingOffset(tableView);
+}
+
+void QuestionSelectLayer::transNumberPlaceScene(int row)
+{
+    if (row < 0 || row >= static_cast<int>(rows.size())) {
+        return;
+    }
+#ifdef NP_INTERIM_PLAY
+    replaceScene(NumberPlaceLayer::createScene(category, questionIdAt(row), row));
+#endif
+}
+
+void QuestionSelectLayer::transSelectScene()
+{
+    replaceScene(SelectLayer::createScene());
+}
+
+void QuestionSelectLayer::resetConfirm(engine::Widget* sender, engine::TouchPhase eventType)
+{
+    if (eventType != engine::TouchPhase::Ended) {
+        return;
+    }
+    resetIndex = sender->getTag();
+    ModalAlert::create()->show(this, LocalizedFormat("reset_confirm", {resetIndex + 1}), LocalizedString("reset"),
+                               [this] { reset(); }, LocalizedString("cancel"), nullptr);
+}
+
+void QuestionSelectLayer::reset()
+{
+    const int id = questionIdAt(resetIndex);
+    TableQuestionResults::deleteRecord(id);
+    TableQuestionInputs::deleteRecord(id);
+    readRows();
+    reloadKeepingOffset(tableView);
+    ModalAlert::create()->show(this, LocalizedString("reset_complete"), "OK", nullptr);
+}
+
+void QuestionSelectLayer::addQuestion()
+{
+    if (static_cast<int>(rows.size()) >= kMostCreatedQuestions) {
+        ModalAlert::create()->show(this, LocalizedString("question_create_full"), "OK", nullptr);
+        return;
+    }
+    const RowMap puzzle = TableQuestionsData::getQuestionData(category.type);
+    TableQuestions::addQuestion(integerOf(puzzle, "id"), category.type);
+    readRows();
+    tableView->reloadData();
+    if (static_cast<int>(rows.size()) > kRowsInSight) {
+        // The end of the list, where the new question is.
+        tableView->setContentOffset(engine::Vec2(0, 0), false);
+    }
+    ModalAlert::create()->show(this, LocalizedString("question_create_complete"), "OK", nullptr);
+}
+
+void QuestionSelectLayer::deleteQuestionsConfirm()
+{
+    ModalAlert::create()->show(this, LocalizedFormat("question_delete_confirm", {category.name}),
+                               LocalizedString("delete"), [this] { deleteQuestions(); }, LocalizedString("cancel"),
+                               nullptr);
+}
+
+void QuestionSelectLayer::deleteQuestions()
+{
+    TableQuestions::deleteQuestions(category.type);
+    readRows();
+    tableView->reloadData();
+    ModalAlert::create()->show(this, LocalizedString("question_delete_complete"), "OK", nullptr);
+}
+
+void QuestionSelectLayer::updateCellAll()
+{
+    updateEveryCell(tableView);
+}
+
+void QuestionSelectLayer::onKeyReleased(engine::KeyCode key)
+{
+    if (key == engine::KeyCode::Back) {
+        transSelectScene();
+    }
+}
+
+engine::Size QuestionSelectLayer::tableCellSizeForIndex(engine::TableView* table, int)
+{
+    return engine::Size(table->getViewSize().width, kRowHeight);
+}
+
+int QuestionSelectLayer::numberOfCellsInTableView(engine::TableView*)
+{
+    return static_cast<int>(rows.size());
+}
+
+engine::TableViewCell* QuestionSelectLayer::tableCellAtIndex(engine::TableView* table, int index)
+{
+    const RowMap& row = rows.at(index);
+    const float shift = isEditMode ? kEditShift : 0;
+    engine::TableViewCell* cell = createRowCell(table, false);
+
+    addRowLabel(cell, engine::formatString("No. %ld", static_cast<long>(index) + 1), "Helvetica", listColors::ink,
+                engine::Vec2(0, 0), engine::Vec2(10, 10));
+    addRowLabel(cell, timeText(row), "Arial", listColors::softInk, engine::Vec2(1, 0),
+                engine::Vec2(kTimeRight - shift, 10));
+
+    auto* star = engine::Sprite::create(starImage(integerOf(row, "status")));
+    star->setAnchorPoint(engine::Vec2(1, 0));
+    star->setPosition(kStarRight - shift, 10);
+    cell->addChild(star);
+
+    if (isEditMode) {
+        auto* resetButton = engine::Button::create("button.png");
+        resetButton->setName("reset");
+        resetButton->setTag(index);
+        resetButton->setNineSliceEnabled(true);
+        resetButton->setPosition(290, 20);
+        resetButton->setTitleText(LocalizedString("reset"));
+        resetButton->setTitleFontName("Helvetica-Bold");
+        resetButton->setTitleColor(listColors::card);
+        resetButton->setTouchHandler(
+            [this](engine::Widget* sender, engine::TouchPhase phase) { resetConfirm(sender, phase); });
+        resetButton->setContentSize(engine::Size(54, 28));
+        cell->addChild(resetButton);
+    }
+    return cell;
+}
+
+void QuestionSelectLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell)
+{
+    transNumberPlaceScene(cell->getIndex());
+}
+
+void QuestionSelectLayer::tableCellHighlight(engine::TableView*, engine::TableViewCell* cell)
+{
+    setRowHighlighted(cell, true);
+}
+
+void QuestionSelectLayer::tableCellUnhighlight(engine::TableView*, engine::TableViewCell* cell)
+{
+    setRowHighlighted(cell, false);
+}
+
+void QuestionSelectLayer::scrollViewDidScroll(engine::ScrollView*)
+{
+    if (scrollBar) {
+        scrollBar->refresh();
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/events/KeyCode.h"
+#include "engine/events/Touch.h"
+#include "engine/render/Layer.h"
+#include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/TableViewDelegate.h"
+#include "menus/category_t.h"
+#include "store/RowMap.h"
+
+namespace engine {
+class Scene;
+class Widget;
+} // namespace engine
+class ScrollBarView;
+
+// The questions of one category, numbered, each with its clear time and a star for its state.
+// A touched row opens the play screen. The edit button puts a reset button on every row; the
+// player's own lists also get buttons to add a question (up to 100) and to delete them all.
+class QuestionSelectLayer : public engine::Layer,
+                            public engine::TableViewDataSource,
+                            public engine::TableViewDelegate {
+public:
+    static constexpr int kMostCreatedQuestions = 100;
+
+    static engine::Scene* createScene(category_t category, int offsetIdx);
+    static QuestionSelectLayer* create();
+    bool init() override;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+
+    virtual category_t getCategory() const { return category; }
+    virtual void setCategory(category_t value) { category = std::move(value); }
+    virtual int getOffsetIdx() const { return offsetIdx; }
+    virtual void setOffsetIdx(int value) { offsetIdx = value; }
+    virtual void onTouchBackButton(engine::Widget* sender, engine::TouchPhase eventType);
+    virtual void onTouchTabButton(engine::Widget* sender, engine::TouchPhase eventType);
+    virtual void initTableView(engine::Node* node);
+    virtual void updateCellAll();
+
+    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
+    int numberOfCellsInTableView(engine::TableView* table) override;
+
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+
+    void initNavigationButton(engine::Node* node);
+    void initTabButton(engine::Node* node);
+    void showAdOrReview();
+    void review();
+    void editMode();
+    void transNumberPlaceScene(int row);
+    void transSelectScene();
+    void resetConfirm(engine::Widget* sender, engine::TouchPhase eventType);
+    void reset();
+    void addQuestion();
+    void deleteQuestionsConfirm();
+    void deleteQuestions();
+
+    bool getIsEditMode() const { return isEditMode; }
+    engine::TableView* getTableView() const { return tableView; }
+    ScrollBarView* getScrollBar() const { return scrollBar; }
+
+private:
+    void initKeyEvent();
+    void onKeyReleased(engine::KeyCode key);
+    void readRows();
+    // The question id of list position `row`, or 0 when there is no such row.
+    int questionIdAt(int row) const;
+
+    category_t category;
+    int offsetIdx = 0;
+    engine::TableView* tableView = nullptr;
+    ScrollBarView* scrollBar = nullptr;
+    std::vector<RowMap> rows;
+    bool isEditMode = false;
+    int resetIndex = 0;
+};

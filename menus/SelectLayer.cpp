@@ -1,0 +1,313 @@
+#include "menus/SelectLayer.h"
+
+#include <array>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyListener.h"
+#include "engine/io/formatString.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
+#include "engine/ui/TextWidget.h"
+#include "menus/QuestionSelectLayer.h"
+#include "menus/menuParts.h"
+#include "shell/NativeBridge.h"
+#include "shell/PromptPolicy.h"
+#include "shell/SocialShare.h"
+#include "shell/localizedString.h"
+#include "shell/storeAddresses.h"
+#include "store/TableQuestionInputs.h"
+#include "store/TableQuestionResults.h"
+#include "store/TableQuestions.h"
+#include "widgets/ModalAlert.h"
+#include "widgets/ScrollBarView.h"
+
+// Interim: until the scene switching and the play screen land, keep compiling.
+#if __has_include("shell/sceneSwitching.h")
+#include "shell/sceneSwitching.h"
+#else
+#include "engine/core/Director.h"
+#include "engine/core/FadeTransition.h"
+#include "engine/ui/Widget.h"
+namespace {
+void replaceScene(engine::Scene* scene)
+{
+    engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(0.5f, scene));
+}
+engine::Widget* findChildrenFront(engine::Node* node, const std::string& name)
+{
+    return dynamic_cast<engine::Widget*>(node->findChild(name));
+}
+} // namespace
+#endif
+
+namespace {
+
+constexpr float kWidth = 320;
+constexpr float kHeight = 548;
+constexpr const char* kLevels[] = {"beginner", "basic", "standard", "advanced", "expert"};
+
+enum TabTag { kDeveloperApps = 1, kShareApp = 2, kReviewApp = 3 };
+
+struct TabButton {
+    const char* name;
+    int tag;
+    const char* titleKey;
+    float centreX;
+    float width;
+};
+constexpr std::array<TabButton, 3> kTabButtons{{
+    {"developerApp", kDeveloperApps, "developer_app", kWidth - 70, 120},
+    {"shareApp", kShareApp, "share", 150, 60},
+    {"reviewApp", kReviewApp, "review", 60, 100},
+}};
+constexpr float kTabCentreY = 75;
+constexpr float kTabHeight = 30;
+constexpr float kTabTitleSize = 12;
+
+} // namespace
+
+engine::Scene* SelectLayer::createScene()
+{
+    auto* scene = engine::Scene::create();
+    scene->setName("Select");
+    if (SelectLayer* layer = create()) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+SelectLayer* SelectLayer::create()
+{
+    return engine::createAutoreleased<SelectLayer>();
+}
+
+bool SelectLayer::init()
+{
+    if (!Layer::init()) {
+        return false;
+    }
+    setContentSize(engine::Size(kWidth, kHeight));
+
+    for (int isCreated = 0; isCreated <= 1; ++isCreated) {
+        for (const char* level : kLevels) {
+            categories.push_back({0, 0, level, LocalizedString(level), isCreated});
+        }
+    }
+    const int levelCount = static_cast<int>(std::size(kLevels));
+    rows.push_back({cellTypes_t::kHeading, 0, LocalizedString("questions")});
+    for (int index = 0; index < levelCount; ++index) {
+        rows.push_back({cellTypes_t::kCategory, index, ""});
+    }
+    rows.push_back({cellTypes_t::kHeading, 0, LocalizedString("created_questions")});
+    for (int index = levelCount; index < 2 * levelCount; ++index) {
+        rows.push_back({cellTypes_t::kCategory, index, ""});
+    }
+    rows.push_back({cellTypes_t::kHeading, 0, ""});
+    rows.push_back({cellTypes_t::kAllReset, 2 * levelCount, ""});
+
+    initKeyEvent();
+    initCount();
+    return true;
+}
+
+void SelectLayer::initKeyEvent()
+{
+    auto* listener = engine::KeyListener::create();
+    listener->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    getEventDispatcher()->addListener(listener, this);
+}
+
+void SelectLayer::initCount()
+{
+    for (category_t& category : categories) {
+        const std::vector<int> counts = TableQuestions::getCount(category.storeKey());
+        category.questionCount = counts.size() > 0 ? counts[0] : 0;
+        category.clearedCount = counts.size() > 1 ? counts[1] : 0;
+    }
+}
+
+void SelectLayer::onEnter()
+{
+    Layer::onEnter();
+    engine::Node* node = engine::SceneLoader::load("publish/SelectScene.json");
+    addChild(node);
+    if (auto* title = dynamic_cast<engine::TextWidget*>(findChildrenFront(node, "//TitleLabel"))) {
+        title->setText(LocalizedString("questions"));
+    }
+    initTableView(node);
+    initTabButton(node);
+}
+
+void SelectLayer::onEnterTransitionDidFinish()
+{
+    Layer::onEnterTransitionDidFinish();
+    countAndShowAd();
+}
+
+void SelectLayer::onExitTransitionDidStart()
+{
+    Layer::onExitTransitionDidStart();
+}
+
+void SelectLayer::onExit()
+{
+    Layer::onExit();
+}
+
+void SelectLayer::initTableView(engine::Node* node)
+{
+    tableView = createListTable(node, this, this);
+    scrollBar = ScrollBarView::create(tableView, 1);
+}
+
+void SelectLayer::initTabButton(engine::Node* node)
+{
+    for (const TabButton& tab : kTabButtons) {
+        auto* button = createMenuButton(tab.name, LocalizedString(tab.titleKey), kTabTitleSize,
+                                        engine::Size(tab.width, kTabHeight), engine::Vec2(tab.centreX, kTabCentreY));
+        button->setTag(tab.tag);
+        button->setTouchHandler(
+            [this](engine::Widget* sender, engine::TouchPhase phase) { onTouchTabButton(sender, phase); });
+        node->addChild(button, 10);
+    }
+}
+
+void SelectLayer::onTouchTabButton(engine::Widget* sender, engine::TouchPhase eventType)
+{
+    if (eventType != engine::TouchPhase::Ended) {
+        return;
+    }
+    switch (sender->getTag()) {
+    case kDeveloperApps:
+        NativeBridge::openUrl(kDeveloperStorePage);
+        break;
+    case kShareApp:
+        if (SocialShare::isAvailable(SocialShare::kTwitter)) {
+            SocialShare::post(SocialShare::kTwitter, LocalizedString("share_app_text"), [](int) {});
+        }
+        break;
+    case kReviewApp:
+        NativeBridge::openUrl(kAppStorePage);
+        break;
+    default:
+        break;
+    }
+}
+
+void SelectLayer::countAndShowAd()
+{
+    if (PromptPolicy::countArrival()) {
+        NativeBridge::showInterstitialAd();
+    }
+}
+
+void SelectLayer::transQuestionSelectScene(int index)
+{
+    if (index < 0 || index >= static_cast<int>(categories.size())) {
+        return;
+    }
+    replaceScene(QuestionSelectLayer::createScene(categories[index], 0));
+}
+
+void SelectLayer::allResetConfirm()
+{
+    auto* alert = ModalAlert::create();
+    alert->show(this, LocalizedString("all_reset_confirm"), LocalizedString("all_reset"),
+                [this] { allReset(); }, LocalizedString("cancel"), nullptr);
+}
+
+void SelectLayer::allReset()
+{
+    TableQuestionResults::deleteAll();
+    TableQuestionInputs::deleteAll();
+    initCount();
+    reloadKeepingOffset(tableView);
+    ModalAlert::create()->show(this, LocalizedString("reset_complete"), "OK", nullptr);
+}
+
+void SelectLayer::updateCellAll()
+{
+    updateEveryCell(tableView);
+}
+
+void SelectLayer::onKeyReleased(engine::KeyCode key)
+{
+    if (key == engine::KeyCode::Back) {
+        engine::Director::getInstance()->end();
+    }
+}
+
+const cellTypes_t& SelectLayer::rowOf(const engine::TableViewCell* cell) const
+{
+    return rows.at(cell->getIndex());
+}
+
+engine::Size SelectLayer::tableCellSizeForIndex(engine::TableView* table, int)
+{
+    return engine::Size(table->getViewSize().width, kRowHeight);
+}
+
+int SelectLayer::numberOfCellsInTableView(engine::TableView*)
+{
+    return static_cast<int>(rows.size());
+}
+
+engine::TableViewCell* SelectLayer::tableCellAtIndex(engine::TableView* table, int index)
+{
+    const cellTypes_t& row = rows.at(index);
+    const float width = table->getViewSize().width;
+    const engine::Vec2 left(10, 10);
+    engine::TableViewCell* cell = createRowCell(table, row.kind == cellTypes_t::kHeading);
+    switch (row.kind) {
+    case cellTypes_t::kCategory: {
+        const category_t& category = categories.at(row.index);
+        addRowLabel(cell, category.name, "Helvetica", listColors::ink, engine::Vec2(0, 0), left);
+        addRowLabel(cell, engine::formatString("%d/%d", category.clearedCount, category.questionCount), "Arial",
+                    listColors::softInk, engine::Vec2(1, 0), engine::Vec2(width - 10, 10));
+        break;
+    }
+    case cellTypes_t::kHeading:
+        addRowLabel(cell, row.title, "Helvetica", listColors::card, engine::Vec2(0, 0), left);
+        break;
+    default:
+        addRowLabel(cell, LocalizedString("all_reset_text"), "Helvetica", listColors::ink, engine::Vec2(0, 0),
+                    left);
+        break;
+    }
+    return cell;
+}
+
+void SelectLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell)
+{
+    const cellTypes_t& row = rowOf(cell);
+    if (row.kind == cellTypes_t::kCategory) {
+        transQuestionSelectScene(row.index);
+    } else if (row.kind == cellTypes_t::kAllReset) {
+        allResetConfirm();
+    }
+}
+
+void SelectLayer::tableCellHighlight(engine::TableView*, engine::TableViewCell* cell)
+{
+    if (rowOf(cell).kind != cellTypes_t::kHeading) {
+        setRowHighlighted(cell, true);
+    }
+}
+
+void SelectLayer::tableCellUnhighlight(engine::TableView*, engine::TableViewCell* cell)
+{
+    if (rowOf(cell).kind != cellTypes_t::kHeading) {
+        setRowHighlighted(cell, false);
+    }
+}
+
+void SelectLayer::scrollViewDidScroll(engine::ScrollView*)
+{
+    if (scrollBar) {
+        scrollBar->refresh();
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/events/KeyCode.h"
+#include "engine/events/Touch.h"
+#include "engine/render/Layer.h"
+#include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/TableViewDelegate.h"
+#include "menus/cellTypes_t.h"
+#include "menus/category_t.h"
+
+namespace engine {
+class Scene;
+class Widget;
+} // namespace engine
+class ScrollBarView;
+
+// The category list the game opens with: the five levels of built-in questions, the same five
+// levels of the player's own questions, each with its cleared and total counts, and a row that
+// erases all progress. Below it: the developer's other apps, sharing the app, reviewing it.
+class SelectLayer : public engine::Layer,
+                    public engine::TableViewDataSource,
+                    public engine::TableViewDelegate {
+public:
+    static engine::Scene* createScene();
+    static SelectLayer* create();
+    bool init() override;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+
+    virtual void transQuestionSelectScene(int index);
+    virtual void onTouchTabButton(engine::Widget* sender, engine::TouchPhase eventType);
+    virtual void initTableView(engine::Node* node);
+    virtual void updateCellAll();
+
+    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
+    int numberOfCellsInTableView(engine::TableView* table) override;
+
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+
+    void initCount();
+    void initTabButton(engine::Node* node);
+    void allResetConfirm();
+    void allReset();
+    void countAndShowAd();
+
+    const std::vector<category_t>& getCategories() const { return categories; }
+    engine::TableView* getTableView() const { return tableView; }
+    ScrollBarView* getScrollBar() const { return scrollBar; }
+
+private:
+    void initKeyEvent();
+    void onKeyReleased(engine::KeyCode key);
+    // The row of a category, heading or the all-reset row that a cell shows.
+    const cellTypes_t& rowOf(const engine::TableViewCell* cell) const;
+
+    std::vector<category_t> categories;
+    std::vector<cellTypes_t> rows;
+    engine::TableView* tableView = nullptr;
+    ScrollBarView* scrollBar = nullptr;
+};

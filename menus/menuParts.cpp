@@ -1,0 +1,97 @@
+#include "menus/menuParts.h"
+
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+
+constexpr float kListWidth = 320;
+constexpr float kListHeight = 548 - 144;
+constexpr float kListBottom = 100;
+constexpr float kRuleIndent = 10;
+
+engine::ColorLayer* rectangle(engine::Color3B color, float width, float height)
+{
+    auto* layer = engine::ColorLayer::create(engine::Color4B(color), width, height);
+    layer->setAnchorPoint(engine::Vec2(0, 0));
+    return layer;
+}
+
+} // namespace
+
+engine::Button* createMenuButton(const std::string& name, const std::string& title, float titleSize,
+                                 engine::Size size, engine::Vec2 centre)
+{
+    auto* button = engine::Button::create("buttonNav.png");
+    button->setName(name);
+    button->setNineSliceEnabled(true);
+    button->setContentSize(size);
+    button->setPosition(centre);
+    button->setTitleText(title);
+    button->setTitleFontName("Helvetica");
+    button->setTitleFontSize(titleSize);
+    button->setTitleColor(listColors::card);
+    return button;
+}
+
+engine::TableView* createListTable(engine::Node* parent, engine::TableViewDataSource* dataSource,
+                                   engine::TableViewDelegate* delegate)
+{
+    auto* table = engine::TableView::create(dataSource, engine::Size(kListWidth, kListHeight));
+    table->setDirection(engine::ScrollView::Direction::Vertical);
+    table->setFillOrder(engine::TableView::FillOrder::TopDown);
+    table->setDelegate(delegate);
+    table->setPosition(0, kListBottom);
+    parent->addChild(table, 1);
+    return table;
+}
+
+engine::TableViewCell* createRowCell(engine::TableView* table, bool heading)
+{
+    const float width = table->getViewSize().width;
+    auto* cell = engine::TableViewCell::create();
+    auto* background = rectangle(heading ? listColors::ink : listColors::card, width, kRowHeight);
+    background->setPosition(0, 0);
+    cell->addChild(background, 0, "background");
+    if (!heading) {
+        auto* line = rectangle(listColors::rule, width - kRuleIndent, 1);
+        line->setPosition(kRuleIndent, 0);
+        cell->addChild(line);
+    }
+    return cell;
+}
+
+engine::Label* addRowLabel(engine::Node* cell, const std::string& text, const std::string& font,
+                           engine::Color3B color, engine::Vec2 anchor, engine::Vec2 position)
+{
+    auto* label = engine::Label::createWithSystemFont(text, font, kRowLabelFontSize);
+    label->setTextColor(engine::Color4B(color));
+    label->setAnchorPoint(anchor);
+    label->setPosition(position);
+    cell->addChild(label);
+    return label;
+}
+
+void setRowHighlighted(engine::Node* cell, bool highlighted)
+{
+    if (engine::Node* background = cell->getChildByName("background")) {
+        background->setColor(highlighted ? listColors::highlight : listColors::card);
+    }
+}
+
+void reloadKeepingOffset(engine::TableView* table)
+{
+    const engine::Vec2 offset = table->getContentOffset();
+    table->reloadData();
+    table->setContentOffset(offset, false);
+}
+
+void updateEveryCell(engine::TableView* table)
+{
+    for (int index = 0; index < table->numberOfCells(); ++index) {
+        table->updateCellAtIndex(index);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Size.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+class Button;
+class Label;
+class Node;
+class TableView;
+class TableViewCell;
+class TableViewDataSource;
+class TableViewDelegate;
+} // namespace engine
+
+// The pieces both list screens are made of: their buttons, the table under the title bar, and
+// rows of 40 points with a background (named "background", so a touch can tint it), a rule and
+// labels.
+
+inline constexpr float kRowHeight = 40;
+inline constexpr float kRowLabelFontSize = 16;
+
+namespace listColors {
+inline constexpr engine::Color3B card{255, 253, 248};
+inline constexpr engine::Color3B ink{43, 45, 66};
+inline constexpr engine::Color3B softInk{108, 111, 134};
+inline constexpr engine::Color3B rule{216, 208, 192};
+inline constexpr engine::Color3B highlight{207, 230, 234};
+} // namespace listColors
+
+// A filled accent button of the menus with a card-coloured title, centred at `centre`.
+engine::Button* createMenuButton(const std::string& name, const std::string& title, float titleSize,
+                                 engine::Size size, engine::Vec2 centre);
+
+// The 320 x 404 list between the title bar and the buttons, rows from the top, added to
+// `parent` with z-order 1.
+engine::TableView* createListTable(engine::Node* parent, engine::TableViewDataSource* dataSource,
+                                   engine::TableViewDelegate* delegate);
+
+// A new row cell of the table's width: a card-coloured background over a rule, or for a
+// heading an ink bar without a rule.
+engine::TableViewCell* createRowCell(engine::TableView* table, bool heading);
+
+// A system-font label of the rows, placed by its anchor at `position` in the cell.
+engine::Label* addRowLabel(engine::Node* cell, const std::string& text, const std::string& font,
+                           engine::Color3B color, engine::Vec2 anchor, engine::Vec2 position);
+
+// The tint of a row while the finger is on it.
+void setRowHighlighted(engine::Node* cell, bool highlighted);
+
+// Reloads the rows without moving the list.
+void reloadKeepingOffset(engine::TableView* table);
+
+// Asks the table to update each of its cells, row 0 first.
+void updateEveryCell(engine::TableView* table);

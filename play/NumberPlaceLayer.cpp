@@ -1,0 +1,597 @@
+#include "play/NumberPlaceLayer.h"
+
+#include "menus/QuestionSelectLayer.h"
+#include "play/clockText.h"
+#include "play/playJson.h"
+#include "shell/PromptPolicy.h"
+#include "shell/SocialShare.h"
+#include "shell/localizedString.h"
+#include "store/TableQuestionInputs.h"
+#include "store/TableQuestionResults.h"
+#include "store/TableQuestions.h"
+#include "widgets/ClearLayer.h"
+#include "widgets/ModalAlert.h"
+
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyListener.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageWidget.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/SpriteMenuItem.h"
+#include "engine/ui/TextWidget.h"
+#include "engine/ui/ToggleMenuItem.h"
+
+#include <iostream>
+
+// Interim: until the scene switching of the shell lands, the same two helpers here.
+#if __has_include("shell/sceneSwitching.h")
+#include "shell/sceneSwitching.h"
+#else
+#include "engine/core/FadeTransition.h"
+namespace {
+void replaceScene(engine::Scene* scene) {
+    engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(0.5f, scene));
+}
+engine::Widget* findChildrenFront(engine::Node* node, const std::string& name) {
+    return dynamic_cast<engine::Widget*>(node->findChild(name));
+}
+}  // namespace
+#endif
+
+namespace {
+
+constexpr int kCleared = 2;
+constexpr int kPlaying = 1;
+const char* const kSceneFile = "publish/NumberPlaceScene.json";
+const char* const kSpriteSheet = "publish/NumberPlaceUi0.plist";
+const char* const kClockKey = "timeUpdate";
+const char* const kUndoAllKey = "historyPreviousAll";
+const char* const kRedoAllKey = "historyNextAll";
+constexpr float kLongPressSeconds = 1.0f;
+const engine::Vec2 kBoardCorner(0, 188);
+
+const picojson::array& memoOf(const picojson::value& side) {
+    return side.get<picojson::array>();
+}
+
+}  // namespace
+
+engine::Scene* NumberPlaceLayer::createScene(category_t category, int questionId, int offsetIdx) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->setName("NumberPlace");
+    NumberPlaceLayer* layer = NumberPlaceLayer::create();
+    if (!layer) return scene;
+    layer->setCategory(std::move(category));
+    layer->setQuestionId(questionId);
+    layer->setOffsetIdx(offsetIdx);
+    scene->addChild(layer);
+    return scene;
+}
+
+NumberPlaceLayer* NumberPlaceLayer::create() {
+    return engine::createAutoreleased<NumberPlaceLayer>();
+}
+
+NumberPlaceLayer::~NumberPlaceLayer() {
+    for (auto& [digit, image] : checkImages) image->release();
+    if (numberLayer) numberLayer->release();
+}
+
+bool NumberPlaceLayer::init() {
+    if (!Layer::init()) return false;
+    setContentSize({320, 548});
+    status = kPlaying;
+    elapsedTime = 0;
+    memoMode = false;
+    longPressFired = alertShowing = false;
+    puzzle = PuzzleInputs();
+    history = PlayHistory();
+    checkSheet = CheckSheet();
+    checkImages.clear();
+    numberLayer = NumberLayer::create();
+    if (!numberLayer) return false;
+    numberLayer->retain();  // until the scene file is loaded and the board goes into it
+    numberLayer->setDelegate(this);
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSpriteSheet);
+    return true;
+}
+
+void NumberPlaceLayer::numberLayerSelected() {}
+
+// --- stage ---
+
+void NumberPlaceLayer::onEnter() {
+    entering = true;
+    Layer::onEnter();
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    getEventDispatcher()->addListener(keys, this);
+
+    sceneNode = engine::SceneLoader::load(kSceneFile);
+    addChild(sceneNode);
+    numberLayer->setPosition(kBoardCorner);
+    sceneNode->addChild(numberLayer);
+    resume();
+
+    initStatus();
+    initKeyboard();
+    initChecksheet();
+    initQuestion();
+    if (puzzle.getInputs().empty()) {
+        createData();
+    } else {
+        puzzle.repairInputs();
+    }
+    history.repair(puzzle);
+    numberLayer->createNumber(puzzle.getQuestion(), puzzle.getInputs());
+    updateBlankLabel();
+    updateModeLabel();
+    updateTimeLabel();
+    updateNumberColor();
+    updateChecksheet();
+    entering = false;
+}
+
+void NumberPlaceLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    if (status != kCleared) timerStart();
+}
+
+void NumberPlaceLayer::onExit() {
+    Layer::onExit();
+    timerStop();
+}
+
+void NumberPlaceLayer::resume() {
+    Layer::resume();
+    if (entering) restoreSavedProgress();
+}
+
+void NumberPlaceLayer::restoreSavedProgress() {
+    RowMap result = TableQuestionResults::findOneById(questionId);
+    const int storedStatus = static_cast<int>(result["status"].asInteger());
+    if (storedStatus <= 0) return;
+    status = storedStatus;
+    elapsedTime = static_cast<float>(result["time"].asInteger());
+
+    RowMap progress = TableQuestionInputs::findOneById(questionId);
+    picojson::value parsed;
+    if (playJson::parseText(progress["inputs"].asTextForm(), parsed) && parsed.is<picojson::object>()) {
+        puzzle.setInputs(parsed.get<picojson::object>());
+    }
+    if (playJson::parseText(progress["histories"].asTextForm(), parsed)) history.restore(parsed);
+    if (playJson::parseText(progress["checks"].asTextForm(), parsed)) checkSheet.restore(parsed);
+    history.setHistoryPoint(static_cast<int>(progress["history_point"].asInteger()));
+}
+
+void NumberPlaceLayer::initQuestion() {
+    const std::map<std::string, std::string> record = TableQuestions::getQuestion(questionId);
+    const auto question = record.find("question");
+    const auto answer = record.find("answer");
+    puzzle.setQuestion(question == record.end() ? "" : question->second, answer == record.end() ? "" : answer->second);
+}
+
+void NumberPlaceLayer::createData() {
+    puzzle.createData();
+}
+
+// --- input ---
+
+void NumberPlaceLayer::pressedNumber(engine::Widget* sender, engine::TouchPhase phase) {
+    if (phase != engine::TouchPhase::Began) return;
+    const int mass = numberLayer->getSelectMass();
+    if (mass != -1) inputNumber(mass, sender->getTag());
+}
+
+void NumberPlaceLayer::pressedErase(engine::Widget*, engine::TouchPhase phase) {
+    if (phase != engine::TouchPhase::Began) return;
+    const int mass = numberLayer->getSelectMass();
+    if (mass != -1) deleteNumber(mass);
+}
+
+void NumberPlaceLayer::pressedMemo() {
+    memoMode = !memoMode;
+}
+
+void NumberPlaceLayer::inputNumber(int mass, int number) {
+    if (!isInputEnableMass(mass) || number < 1 || number > 9) return;
+    std::vector<int> masses{mass};
+    if (memoMode) {
+        numberLayer->inputMemoNumber(number);
+    } else {
+        numberLayer->inputNumber(number);
+        for (int peer : getExistsCrossMemoNumberMassIds(mass, number)) {
+            numberLayer->inputMemoNumber(number, peer);
+            masses.push_back(peer);
+        }
+    }
+    history.saveHistory(masses, memoMode, number, puzzle);
+    puzzle.saveInputNumber(masses, memoMode, number);
+    save(true);
+    refreshAfterInput();
+    runClearCheck();
+}
+
+void NumberPlaceLayer::deleteNumber(int mass) {
+    if (!isInputEnableMass(mass)) return;
+    if (memoMode) {
+        numberLayer->deleteAllMemoNumber();
+    } else {
+        numberLayer->deleteNumber();
+    }
+    history.saveHistory({mass}, memoMode, 0, puzzle);
+    puzzle.saveInputNumber(mass, memoMode);
+    save(true);
+    refreshAfterInput();
+}
+
+std::vector<int> NumberPlaceLayer::getExistsCrossMemoNumberMassIds(int mass, int number) const {
+    return puzzle.getExistsCrossMemoNumberMassIds(numberLayer->getCrossMassNumber(mass), number);
+}
+
+void NumberPlaceLayer::refreshAfterInput() {
+    updateBlankLabel();
+    updateNumberColor();
+}
+
+void NumberPlaceLayer::runClearCheck() {
+    if (countBlankMass() != 0) return;
+    if (isClear()) {
+        gameClear();
+    } else {
+        gameNotClear();
+    }
+}
+
+// --- history ---
+
+void NumberPlaceLayer::historyPrevious(bool saveAfter) {
+    if (!history.canUndo()) return;
+    history.setHistoryPoint(history.getHistoryPoint() - 1);
+    const std::vector<HistoryEntry> entries = history.stepEntries(history.getHistoryPoint(), puzzle);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        numberLayer->moveSelectMass(entry->mass);
+        replayOld(*entry);
+    }
+    refreshAfterInput();
+    if (saveAfter) save(true);
+    runClearCheck();
+}
+
+void NumberPlaceLayer::historyNext(bool saveAfter) {
+    if (!history.canRedo()) return;
+    const std::vector<HistoryEntry> entries = history.stepEntries(history.getHistoryPoint(), puzzle);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        numberLayer->moveSelectMass(entry->mass);
+        replayNew(*entry);
+    }
+    history.setHistoryPoint(history.getHistoryPoint() + 1);
+    refreshAfterInput();
+    if (saveAfter) save(true);
+    runClearCheck();
+}
+
+// The board's selection stands on the entry's mass: the board view acts on it, the inputs on
+// the mass itself.
+void NumberPlaceLayer::replayOld(const HistoryEntry& entry) {
+    if (entry.oldNumber.is<picojson::array>()) {
+        numberLayer->deleteNumber();
+        numberLayer->inputMemoNumbers(memoOf(entry.oldNumber));
+        puzzle.saveInputNumber(entry.mass, false);
+        puzzle.saveInputNumber(entry.mass, true, entry.oldNumber);
+    } else {
+        showNumberText(entry.oldNumber.get<std::string>());
+        puzzle.saveInputNumber(entry.mass, false, entry.oldNumber);
+    }
+}
+
+void NumberPlaceLayer::replayNew(const HistoryEntry& entry) {
+    if (entry.newNumber.is<picojson::array>()) {
+        numberLayer->inputMemoNumbers(memoOf(entry.newNumber));
+        puzzle.saveInputNumber(entry.mass, true, entry.newNumber);
+    } else {
+        showNumberText(entry.newNumber.get<std::string>());
+        puzzle.saveInputNumber(entry.mass, false, entry.newNumber);
+    }
+}
+
+void NumberPlaceLayer::showNumberText(const std::string& number) {
+    if (number.empty()) {
+        numberLayer->deleteNumber();
+    } else {
+        numberLayer->inputNumber(number[0] - '0');
+    }
+}
+
+void NumberPlaceLayer::historyPreviousAll(float) {
+    longPressFired = true;
+    while (history.canUndo()) historyPrevious(false);
+    save(true);
+}
+
+void NumberPlaceLayer::historyNextAll(float) {
+    longPressFired = true;
+    const int redoable = history.stepCount() - history.getHistoryPoint();
+    for (int step = 0; step < redoable; ++step) historyNext(false);
+    save(true);
+}
+
+void NumberPlaceLayer::pressedPrevious(engine::Widget*, engine::TouchPhase phase) {
+    switch (phase) {
+    case engine::TouchPhase::Began:
+        longPressFired = false;
+        scheduleOnce([this](float dt) { historyPreviousAll(dt); }, kLongPressSeconds, kUndoAllKey);
+        break;
+    case engine::TouchPhase::Ended:
+        if (!longPressFired) {
+            unschedule(kUndoAllKey);
+            historyPrevious(true);
+        }
+        break;
+    case engine::TouchPhase::Cancelled:
+        unschedule(kUndoAllKey);
+        break;
+    case engine::TouchPhase::Moved:
+        break;
+    }
+}
+
+void NumberPlaceLayer::pressedNext(engine::Widget*, engine::TouchPhase phase) {
+    switch (phase) {
+    case engine::TouchPhase::Began:
+        longPressFired = false;
+        scheduleOnce([this](float dt) { historyNextAll(dt); }, kLongPressSeconds, kRedoAllKey);
+        break;
+    case engine::TouchPhase::Ended:
+        if (!longPressFired) {
+            unschedule(kRedoAllKey);
+            historyNext(true);
+        }
+        break;
+    case engine::TouchPhase::Cancelled:
+        unschedule(kRedoAllKey);
+        break;
+    case engine::TouchPhase::Moved:
+        break;
+    }
+}
+
+void NumberPlaceLayer::save(bool skipWhenCleared) {
+    if (status == kCleared && skipWhenCleared) return;
+    // Without a usable question nothing was loaded, so writing would only overwrite the record.
+    if (puzzle.getQuestion().empty()) return;
+    TableQuestionResults::update(questionId, static_cast<int>(elapsedTime), status);
+    TableQuestionInputs::update(questionId, puzzle.inputsText(), history.historiesText(), checkSheet.checksText(),
+                                history.getHistoryPoint());
+}
+
+// --- clear and clock ---
+
+void NumberPlaceLayer::gameClear() {
+    if (status == kCleared) return;
+    timerStop();
+    status = kCleared;
+    history.clear();
+    save(false);
+    PromptPolicy::countClear();
+    clearDialog = ClearLayer::create();
+    if (!clearDialog) return;
+    clearDialog->show(this, levelLabel ? levelLabel->getText() : category.name, clockText(elapsedTime),
+                      [this] { transQuestionSelectScene(); }, [this] { share(); });
+}
+
+void NumberPlaceLayer::gameNotClear() {
+    // One wrong-answer alert at a time: a replay of several steps must not stack them.
+    if (status == kCleared || alertShowing) return;
+    ModalAlert* alert = ModalAlert::create();
+    if (!alert) return;
+    alertShowing = true;
+    alert->show(this, LocalizedString("numberplace_mistake"), "OK", [this] { finishAlert(); });
+}
+
+void NumberPlaceLayer::finishAlert() {
+    alertShowing = false;
+}
+
+void NumberPlaceLayer::timerStart() {
+    schedule([this](float dt) { timeUpdate(dt); }, 1.0f, kClockKey);
+}
+
+void NumberPlaceLayer::timerStop() {
+    unschedule(kClockKey);
+}
+
+void NumberPlaceLayer::timeUpdate(float) {
+    elapsedTime += 1.0f;
+    updateTimeLabel();
+}
+
+std::string NumberPlaceLayer::timeSecondsIntToClockStr(int) const {
+    return clockText(elapsedTime);
+}
+
+// --- screen ---
+
+engine::Widget* NumberPlaceLayer::findNode(const std::string& name) const {
+    return dynamic_cast<engine::Widget*>(findChildrenFront(sceneNode, name));
+}
+
+void NumberPlaceLayer::initStatus() {
+    timeLabel = dynamic_cast<engine::TextWidget*>(findNode("//timeLabel"));
+    levelLabel = dynamic_cast<engine::TextWidget*>(findNode("//levelLabel"));
+    blankLabel = dynamic_cast<engine::TextWidget*>(findNode("//blankLabel"));
+}
+
+void NumberPlaceLayer::initKeyboard() {
+    if (engine::Node* holder = findNode("//Button_yosoku")) {
+        auto picture = [](const char* frame) {
+            return engine::SpriteMenuItem::create(engine::Sprite::createWithSpriteFrameName(frame),
+                                                  engine::Sprite::createWithSpriteFrameName(frame));
+        };
+        engine::ToggleMenuItem* toggle = engine::ToggleMenuItem::create(
+            [this](engine::MenuItem*) { pressedMemo(); },
+            {picture("images/btn_yosoku.png"), picture("images/btn_yosoku2.png")});
+        // Toggle and menu cover the place holder exactly, whatever its anchor.
+        const engine::Size size = holder->getContentSize();
+        const engine::Vec2 anchor = holder->getAnchorPoint();
+        const engine::Vec2 anchorAt(anchor.x * size.width, anchor.y * size.height);
+        toggle->setContentSize(size);
+        toggle->setAnchorPoint(anchor);
+        toggle->setPosition(anchorAt);
+        memoMenu = engine::Menu::create({toggle});
+        memoMenu->setContentSize(size);
+        memoMenu->setAnchorPoint(anchor);
+        memoMenu->setPosition(anchorAt);
+        holder->addChild(memoMenu);
+    }
+
+    using Handler = void (NumberPlaceLayer::*)(engine::Widget*, engine::TouchPhase);
+    std::vector<std::pair<std::string, Handler>> keys;
+    for (int digit = 1; digit <= 9; ++digit) keys.emplace_back("//Button_" + std::to_string(digit), &NumberPlaceLayer::pressedNumber);
+    keys.emplace_back("//Button_erase", &NumberPlaceLayer::pressedErase);
+    keys.emplace_back("//Button_prev", &NumberPlaceLayer::pressedPrevious);
+    keys.emplace_back("//Button_next", &NumberPlaceLayer::pressedNext);
+    keys.emplace_back("//Button_back", &NumberPlaceLayer::pressedBack);
+    for (const auto& [name, handler] : keys) {
+        auto* button = dynamic_cast<engine::Button*>(findNode(name));
+        if (!button) continue;
+        button->setTouchHandler([this, handler](engine::Widget* sender, engine::TouchPhase phase) {
+            (this->*handler)(sender, phase);
+        });
+        button->setNineSliceEnabled(true);
+    }
+}
+
+void NumberPlaceLayer::onKeyReleased(engine::KeyCode key) {
+    if (key == engine::KeyCode::Back && !alertShowing) handleBack();
+}
+
+void NumberPlaceLayer::pressedBack(engine::Widget*, engine::TouchPhase phase) {
+    if (phase == engine::TouchPhase::Ended) handleBack();
+}
+
+void NumberPlaceLayer::handleBack() {
+    if (status == kCleared) {
+        transQuestionSelectScene();
+        return;
+    }
+    ModalAlert* alert = ModalAlert::create();
+    if (!alert) return;
+    alertShowing = true;
+    alert->show(this, LocalizedString("return_confirm"), LocalizedString("return"),
+                [this] { transQuestionSelectScene(); }, LocalizedString("cancel"), [this] { finishAlert(); });
+}
+
+void NumberPlaceLayer::transQuestionSelectScene() {
+    save(true);
+    replaceScene(QuestionSelectLayer::createScene(category, offsetIdx));
+}
+
+void NumberPlaceLayer::updateBlankLabel() {
+    if (blankLabel) blankLabel->setText(std::to_string(countBlankMass()));
+}
+
+void NumberPlaceLayer::updateModeLabel() {
+    if (levelLabel) levelLabel->setText(category.name);
+}
+
+void NumberPlaceLayer::updateTimeLabel() {
+    if (timeLabel) timeLabel->setText(clockText(elapsedTime));
+}
+
+void NumberPlaceLayer::share() {
+    // The texts are taken now: the screen may be gone when the picture has been written.
+    const std::string level = levelLabel ? levelLabel->getText() : category.name;
+    const std::string message = LocalizedFormat("share_complete_text", {level, clockText(elapsedTime)});
+    gameSceneCapture([message](engine::RenderTexture*, const std::string& path) {
+        SocialShare::postWithImage(SocialShare::kTwitter, message, path, [](int result) {
+            if (result == SocialShare::kPosted) std::cout << "Complete" << std::endl;
+            if (result == SocialShare::kCancelled) std::cout << "Canceled" << std::endl;
+        });
+    });
+}
+
+void NumberPlaceLayer::gameSceneCapture(std::function<void(engine::RenderTexture*, const std::string&)> callback) {
+    const engine::Size size = getContentSize();
+    engine::RenderTexture* target =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!target) return;
+    if (clearDialog) clearDialog->setVisible(false);
+    target->render(this);
+    if (clearDialog) clearDialog->setVisible(true);
+    target->saveToFile("screenshot.jpg", engine::ImageFormat::Jpeg, true, std::move(callback));
+}
+
+// --- check sheet ---
+
+void NumberPlaceLayer::initChecksheet() {
+    for (int digit = 1; digit <= 9; ++digit) {
+        const std::string key = std::to_string(digit);
+        if (engine::Widget* button = findNode("//button_check" + key)) {
+            button->setTouchHandler(
+                [this](engine::Widget* sender, engine::TouchPhase phase) { pressedChecksheet(sender, phase); });
+        }
+        auto* image = dynamic_cast<engine::ImageWidget*>(findNode("//image_check" + key));
+        if (!image) continue;
+        image->retain();
+        if (auto old = checkImages.find(key); old != checkImages.end()) old->second->release();
+        checkImages[key] = image;
+        image->setVisible(false);
+    }
+}
+
+void NumberPlaceLayer::pressedChecksheet(engine::Widget* sender, engine::TouchPhase phase) {
+    if (phase != engine::TouchPhase::Began) return;
+    changeChecksheet(sender->getTag());
+    updateChecksheet();
+}
+
+void NumberPlaceLayer::changeChecksheet(int number) {
+    if (number < 1 || number > 9) return;
+    const int state = checkSheet.changeState(number);
+    numberLayer->updateNumberColor(number, state);
+    numberLayer->updateMemoNumberColor(number, state);
+}
+
+void NumberPlaceLayer::updateChecksheet() {
+    for (int digit = 1; digit <= 9; ++digit) {
+        const auto found = checkImages.find(std::to_string(digit));
+        if (found == checkImages.end()) continue;
+        engine::ImageWidget* image = found->second;
+        switch (checkSheet.getState(digit)) {
+        case CheckSheet::kCheck:
+            image->setVisible(true);
+            image->loadImage("images/check.png", engine::ImageSource::SpriteFrame);
+            image->setContentSize({20, 16});
+            break;
+        case CheckSheet::kBatsu:
+            image->setVisible(true);
+            image->loadImage("images/batsu.png", engine::ImageSource::SpriteFrame);
+            image->setContentSize({16, 16});
+            break;
+        default:
+            image->setVisible(false);
+            break;
+        }
+    }
+}
+
+void NumberPlaceLayer::updateNumberColor() {
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int state = checkSheet.getState(digit);
+        numberLayer->updateNumberColor(digit, state);
+        numberLayer->updateMemoNumberColor(digit, state);
+    }
+}
+
+void NumberPlaceLayer::checkNumber(int mass) {
+    const int number = getNumberFromMass(mass);
+    if (number == 0) return;
+    changeChecksheet(number);
+    updateChecksheet();
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "board/NumberLayer.h"
+#include "board/NumberLayerDelegate.h"
+#include "menus/category_t.h"
+#include "play/CheckSheet.h"
+#include "play/PlayHistory.h"
+#include "play/PuzzleInputs.h"
+
+#include "engine/core/Scene.h"
+#include "engine/events/KeyCode.h"
+#include "engine/events/Touch.h"
+#include "engine/render/Layer.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class ImageWidget;
+class Menu;
+class RenderTexture;
+class TextWidget;
+class Widget;
+}  // namespace engine
+class ClearLayer;
+
+// The play screen: one question played on the board, with the keyboard, the status line, the
+// check sheet, undo and redo, the clock and the clear. The whole play state is saved after every
+// move and restored when the question is opened again.
+class NumberPlaceLayer : public engine::Layer, public NumberLayerDelegate {
+public:
+    static engine::Scene* createScene(category_t category, int questionId, int offsetIdx);
+    static NumberPlaceLayer* create();
+    bool init() override;
+    ~NumberPlaceLayer() override;
+    std::string typeName() const override { return "NumberPlaceLayer"; }
+
+    virtual int getQuestionId() const { return questionId; }
+    virtual void setQuestionId(int id) { questionId = id; }
+    virtual category_t getCategory() const { return category; }
+    virtual void setCategory(category_t newCategory) { category = std::move(newCategory); }
+    virtual int getStatus() const { return status; }
+    virtual void setStatus(int newStatus) { status = newStatus; }
+    virtual int getOffsetIdx() const { return offsetIdx; }
+    virtual void setOffsetIdx(int idx) { offsetIdx = idx; }
+
+    void numberLayerSelected() override;
+    void checkNumber(int mass) override;
+
+    // --- stage ---
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    // Restores the saved progress while the screen enters the stage.
+    void resume() override;
+
+    // --- puzzle state ---
+    void createData();
+    bool isInputEnableMass(int mass) const { return puzzle.isInputEnableMass(mass); }
+    int getNumberFromMass(int mass) const { return puzzle.getNumberFromMass(mass); }
+    int countBlankMass() const { return puzzle.countBlankMass(); }
+
+    // --- input ---
+    void pressedNumber(engine::Widget* sender, engine::TouchPhase phase);
+    void pressedErase(engine::Widget* sender, engine::TouchPhase phase);
+    void pressedMemo();
+    void inputNumber(int mass, int number);
+    void deleteNumber(int mass);
+    std::vector<int> getExistsCrossMemoNumberMassIds(int mass, int number) const;
+
+    // --- history and saving ---
+    void historyPrevious(bool save = true);
+    void historyNext(bool save = true);
+    void historyPreviousAll(float);
+    void historyNextAll(float);
+    void pressedPrevious(engine::Widget* sender, engine::TouchPhase phase);
+    void pressedNext(engine::Widget* sender, engine::TouchPhase phase);
+    void save(bool skipWhenCleared = true);
+
+    // --- clear and clock ---
+    bool isClear() const { return puzzle.isClear(); }
+    void gameClear();
+    void gameNotClear();
+    void finishAlert();
+    void timerStart();
+    void timerStop();
+    void timeUpdate(float);
+    std::string timeSecondsIntToClockStr(int) const;
+
+    // --- screen ---
+    void pressedBack(engine::Widget* sender, engine::TouchPhase phase);
+    void transQuestionSelectScene();
+    void updateBlankLabel();
+    void updateModeLabel();
+    void updateTimeLabel();
+    void share();
+    void gameSceneCapture(std::function<void(engine::RenderTexture*, const std::string&)> callback);
+
+    // --- check sheet ---
+    void pressedChecksheet(engine::Widget* sender, engine::TouchPhase phase);
+    void changeChecksheet(int number);
+    void updateChecksheet();
+    void updateNumberColor();
+
+    // What the screen holds, for its owner's tests and tools.
+    const PuzzleInputs& getPuzzle() const { return puzzle; }
+    const PlayHistory& getHistory() const { return history; }
+    const CheckSheet& getCheckSheet() const { return checkSheet; }
+    NumberLayer* getNumberLayer() const { return numberLayer; }
+    float getElapsedTime() const { return elapsedTime; }
+    bool getMemoMode() const { return memoMode; }
+    bool isAlertShowing() const { return alertShowing; }
+    ClearLayer* getClearDialog() const { return clearDialog; }
+
+private:
+    void initStatus();
+    void initKeyboard();
+    void initChecksheet();
+    void initQuestion();
+    void restoreSavedProgress();
+    void refreshAfterInput();
+    void runClearCheck();
+    void replayOld(const HistoryEntry& entry);
+    void replayNew(const HistoryEntry& entry);
+    void showNumberText(const std::string& number);
+    void onKeyReleased(engine::KeyCode key);
+    void handleBack();
+    engine::Widget* findNode(const std::string& name) const;
+
+    int questionId = 0;
+    category_t category;
+    int status = 1;
+    int offsetIdx = 0;
+    NumberLayer* numberLayer = nullptr;
+    PuzzleInputs puzzle;  // question, answer and the inputs object
+    bool memoMode = false;
+    std::unordered_map<std::string, engine::ImageWidget*> checkImages;
+    PlayHistory history;    // histories and historyPoint
+    CheckSheet checkSheet;  // checks
+    engine::TextWidget* blankLabel = nullptr;
+    engine::TextWidget* timeLabel = nullptr;
+    engine::TextWidget* levelLabel = nullptr;
+    float elapsedTime = 0;
+    engine::Menu* memoMenu = nullptr;
+    bool longPressFired = false;
+    bool alertShowing = false;
+    ClearLayer* clearDialog = nullptr;
+    engine::Node* sceneNode = nullptr;
+    bool entering = false;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// The play clock as the status line and the clear dialog show it: "MM:SS", where the minutes
+// simply grow past 99 ("100:05").
+std::string clockText(float elapsedTime);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+class DatabaseTable;
+class DatabaseRow;
+
+// Where the game's database lives, and putting the shipped copy there on the first start.
+class DatabaseExtra {
+public:
+    DatabaseExtra() = delete;
+
+    // Copies the shipped "gamedata.db" into the writable directory unless a copy is there.
+    // The copy is written to a temporary file, synced and renamed into place, so a crash or
+    // a full disk never leaves a partial database; an unreadable asset writes nothing.
+    static void copyDB();
+
+    // The writable directory followed directly by "gamedata.db".
+    static std::string getDbPath();
+
+    // The first row of the table where "COLUMN = VALUE", or null. The value is pasted as it
+    // is, so it must already be an SQL literal (a number, or text quoted with sqlQuoted).
+    static const DatabaseRow* getRecordBy(DatabaseTable& table, const std::string& column,
+        const std::string& value);
+};

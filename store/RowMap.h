@@ -1,0 +1,10 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "store/ColumnValue.h"
+
+// One database row by column name, as the store hands it to the screens. A missing entry,
+// read through operator[], is a null value: 0 as an integer, "null" in text form.
+using RowMap = std::map<std::string, ColumnValue>;

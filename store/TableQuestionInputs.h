@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "store/RowMap.h"
+#include "store/record/ColumnDefinition.h"
+
+// "question_inputs": the saved play state of a question, as the play screen's JSON texts.
+class TableQuestionInputs {
+public:
+    TableQuestionInputs() = delete;
+
+    static std::string table();
+    static const ColumnDefinitions& field();
+
+    // Entries "id", "inputs", "histories", "checks", "history_point"; empty when none.
+    static RowMap findOneById(int id);
+    // Writes the play state of the question, adding its row on the first save. The texts
+    // are kept byte for byte.
+    static void update(int id, const std::string& inputs, const std::string& histories,
+        const std::string& checks, int historyPoint);
+    static void deleteRecord(int id);
+    static void deleteAll();
+};

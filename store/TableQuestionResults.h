@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "store/RowMap.h"
+#include "store/record/ColumnDefinition.h"
+
+// "question_results": the elapsed time and the status (1 started, 2 cleared) per question.
+class TableQuestionResults {
+public:
+    TableQuestionResults() = delete;
+
+    static std::string table();
+    static const ColumnDefinitions& field();
+
+    // Entries "id", "time", "status"; empty when the question has no result.
+    static RowMap findOneById(int id);
+    // Writes the result of the question, adding its row on the first save.
+    static void update(int id, int time, int status);
+    static void deleteRecord(int id);
+    static void deleteAll();
+};

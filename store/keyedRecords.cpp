@@ -1,0 +1,56 @@
+#include "store/keyedRecords.h"
+
+#include "store/record/DatabaseTable.h"
+#include "store/withDatabase.h"
+
+RowMap findKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id)
+{
+    RowMap record;
+    withDatabase([&](DatabaseConnection& connection) {
+        DatabaseTable records(connection, table, columns);
+        if (const DatabaseRow* row = records.findById(id)) {
+            record = row->toRowMap();
+        }
+    });
+    return record;
+}
+
+void saveKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id,
+    const std::function<void(DatabaseRow&)>& fill)
+{
+    withDatabase([&](DatabaseConnection& connection) {
+        DatabaseTable records(connection, table, columns);
+        if (const DatabaseRow* found = records.findById(id)) {
+            DatabaseRow row = *found;
+            fill(row);
+            records.update(row);
+        } else {
+            DatabaseRow row = records.newRow();
+            row.setInteger("id", id);
+            fill(row);
+            records.add(row);
+        }
+    });
+}
+
+namespace {
+
+void deleteWhere(const std::string& table, const ColumnDefinitions& columns,
+    const std::string& condition)
+{
+    withDatabase([&](DatabaseConnection& connection) {
+        DatabaseTable(connection, table, columns).deleteWhere(condition);
+    });
+}
+
+}  // namespace
+
+void deleteKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id)
+{
+    deleteWhere(table, columns, "id = " + std::to_string(id));
+}
+
+void deleteAllKeyedRecords(const std::string& table, const ColumnDefinitions& columns)
+{
+    deleteWhere(table, columns, "1");
+}

@@ -1,0 +1,95 @@
+#include "store/record/DatabaseConnection.h"
+
+#include <sqlite3.h>
+
+#include <iostream>
+
+#include "store/record/databaseVfs.h"
+
+namespace {
+
+DatabaseConnection::StatementListener& statementListener()
+{
+    static DatabaseConnection::StatementListener listener;
+    return listener;
+}
+
+// The shipped file keeps a write-ahead log. Every move is two commits, and synchronous FULL
+// makes each of them one sync of the log, so a saved move survives a power cut. Closing a
+// connection would copy the log into the database (two more syncs per commit), so it is left
+// for later: once the log holds this many pages, the closing connection copies it over and
+// removes it. The log is never copied while a connection is open, since each next one would
+// have to read it all again and would not know what was copied.
+constexpr int checkpointPages = 250;
+
+int noteLogSize(void* pages, sqlite3*, const char*, int pagesInLog)
+{
+    *static_cast<int*>(pages) = pagesInLog;
+    return SQLITE_OK;
+}
+
+int deliverRow(void* callback, int columnCount, char** values, char** /*names*/)
+{
+    (*static_cast<const DatabaseConnection::RowCallback*>(callback))(columnCount, values);
+    return 0;
+}
+
+}  // namespace
+
+DatabaseConnection::~DatabaseConnection()
+{
+    close();
+}
+
+void DatabaseConnection::close()
+{
+    if (db_ && logPages_ >= checkpointPages) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool DatabaseConnection::open(const std::string& path)
+{
+    close();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, databaseVfsName()) != SQLITE_OK) {
+        errorMessage_ = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        std::cerr << "store: cannot open " << path << ": " << errorMessage_ << '\n';
+        return false;
+    }
+    db_ = db;
+    errorMessage_.clear();
+    logPages_ = 0;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_wal_hook(db_, noteLogSize, &logPages_);
+    sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    return true;
+}
+
+bool DatabaseConnection::execute(const std::string& sql, const RowCallback& onRow)
+{
+    if (!db_) {
+        return false;
+    }
+    if (statementListener()) {
+        statementListener()(sql);
+    }
+    char* message = nullptr;
+    const int result = sqlite3_exec(db_, sql.c_str(), deliverRow,
+        const_cast<RowCallback*>(&onRow), &message);
+    if (result == SQLITE_OK) {
+        return true;
+    }
+    errorMessage_ = message ? message : sqlite3_errstr(result);
+    sqlite3_free(message);
+    std::cerr << "store: " << errorMessage_ << " in: " << sql.substr(0, 120) << '\n';
+    return false;
+}
+
+void DatabaseConnection::setStatementListener(StatementListener listener)
+{
+    statementListener() = std::move(listener);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct sqlite3;
+
+// One open database file, closed when the object goes. The store opens one per operation.
+class DatabaseConnection {
+public:
+    using StatementListener = std::function<void(const std::string& sql)>;
+
+    DatabaseConnection() = default;
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection&) = delete;
+    DatabaseConnection& operator=(const DatabaseConnection&) = delete;
+
+    // Opens an existing file for reading and writing. A missing file is not created: an
+    // empty file in its place would hide the shipped database from the next start's copy.
+    bool open(const std::string& path);
+    bool isOpen() const { return db_ != nullptr; }
+    const std::string& errorMessage() const { return errorMessage_; }
+
+    // Runs the statement, handing every result row to onRow (values null where SQL null).
+    // On failure keeps SQLite's message, reports it on standard error and returns false.
+    using RowCallback = std::function<void(int columnCount, const char* const* values)>;
+    bool execute(const std::string& sql, const RowCallback& onRow);
+
+    // Hears the text of every statement run on any connection (for checks of the exact SQL).
+    static void setStatementListener(StatementListener listener);
+
+private:
+    void close();
+
+    sqlite3* db_ = nullptr;
+    int logPages_ = 0;
+    std::string errorMessage_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sudoku/PencilMarks.h"
+#include "sudoku/Step.h"
+#include "sudoku/houses.h"
+
+#include <algorithm>
+#include <optional>
+
+// Small helpers the finders share to collect what a pattern strikes.
+namespace techniques {
+
+// Notes the candidate as struck, once, if the mass still has it.
+inline void strike(const PencilMarks& marks, Step& step, int mass, int digit)
+{
+    const Candidate candidate { mass, digit };
+    if (marks.has(mass, digit)
+        && std::find(step.eliminated.begin(), step.eliminated.end(), candidate) == step.eliminated.end()) {
+        step.eliminated.push_back(candidate);
+    }
+}
+
+// Strikes the digit from every mass that sees all the given masses (and is none of them).
+template <typename Masses>
+void strikeWhereSeen(const PencilMarks& marks, Step& step, int digit, const Masses& seen)
+{
+    for (int mass = 0; mass < houses::kMasses; ++mass) {
+        const bool seesAll = std::all_of(std::begin(seen), std::end(seen), [&](int other) { return houses::sees(mass, other); });
+        if (seesAll) {
+            strike(marks, step, mass, digit);
+        }
+    }
+}
+
+inline std::optional<Step> ifProgress(Step step)
+{
+    if (step.placed.empty() && step.eliminated.empty()) {
+        return std::nullopt;
+    }
+    return step;
+}
+
+inline int lowestDigit(unsigned mask) { return __builtin_ctz(mask) + 1; }
+
+} // namespace techniques

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "sudoku/PencilMarks.h"
+#include "sudoku/Step.h"
+#include "sudoku/Technique.h"
+
+#include <optional>
+
+// Each finder looks for one pattern on the pencil marks and returns the first use of it that
+// makes progress, or nothing. Finders never change the marks.
+namespace techniques {
+
+std::optional<Step> findFullHouse(const PencilMarks& marks);
+std::optional<Step> findHiddenSingle(const PencilMarks& marks, bool inBoxes);
+std::optional<Step> findNakedSingle(const PencilMarks& marks);
+
+std::optional<Step> findPointing(const PencilMarks& marks);
+std::optional<Step> findClaiming(const PencilMarks& marks);
+
+// size 2, 3 or 4: pairs, triples, quads.
+std::optional<Step> findNakedSubset(const PencilMarks& marks, int size);
+std::optional<Step> findHiddenSubset(const PencilMarks& marks, int size);
+
+// size 2 X-Wing, 3 Swordfish, 4 Jellyfish.
+std::optional<Step> findFish(const PencilMarks& marks, int size);
+
+std::optional<Step> findXYWing(const PencilMarks& marks);
+std::optional<Step> findXYZWing(const PencilMarks& marks);
+std::optional<Step> findWWing(const PencilMarks& marks);
+
+std::optional<Step> findSimpleColouring(const PencilMarks& marks);
+// Relies on the puzzle having one solution.
+std::optional<Step> findUniqueRectangle(const PencilMarks& marks);
+
+std::optional<Step> findXChain(const PencilMarks& marks);
+std::optional<Step> findXYChain(const PencilMarks& marks);
+
+// The finder of one rung of the ladder.
+std::optional<Step> find(Technique technique, const PencilMarks& marks);
+
+} // namespace techniques

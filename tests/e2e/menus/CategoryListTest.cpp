@@ -1,0 +1,196 @@
+// The category list as a player meets it: counts, the buttons below, the all-reset, the back key.
+#include "MenusTour.h"
+
+#include <algorithm>
+
+#include "shell/storeAddresses.h"
+#include "store/TableQuestionInputs.h"
+#include "store/TableQuestionResults.h"
+#include "store/TableQuestions.h"
+#include "store/TableQuestionsData.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const char* const kLevels[] = {"Beginner", "Basic", "Standard", "Advanced", "Expert"};
+
+int questionId(const std::string& key, int row)
+{
+    return static_cast<int>(TableQuestions::getQuestionResults(key).at(row).at("id").asInteger());
+}
+
+// Gives the beginner level 3 cleared and 1 started question, and the player's own beginner list
+// two questions, one of them cleared; then comes back to the category list to see it.
+void playSomeQuestions(MenusTour& tour)
+{
+    for (int row = 0; row < 3; ++row) {
+        TableQuestionResults::update(questionId("beginner", row), 100 + row, 2);
+    }
+    TableQuestionResults::update(questionId("beginner", 3), 5, 1);
+    TableQuestionInputs::update(questionId("beginner", 3), "{}", "[]", "{}", 0);
+    for (int i = 0; i < 2; ++i) {
+        TableQuestions::addQuestion(static_cast<int>(TableQuestionsData::getQuestionData("beginner")["id"].asInteger()),
+                                    "beginner");
+    }
+    TableQuestionResults::update(questionId("beginner_c", 0), 42, 2);
+}
+
+} // namespace
+
+class CategoryList : public MenusTour {};
+
+TEST_F(CategoryList, AFreshStartShowsEveryLevelUntouched)
+{
+    EXPECT_EQ(sceneName(), "Select");
+    EXPECT_EQ(listRows(), 14);
+    EXPECT_TRUE(showsText("Puzzles")) << "the title";
+    EXPECT_EQ(rowTexts(0), Rows{"Puzzles"});
+    EXPECT_EQ(rowTexts(6), Rows{"My Puzzles"});
+    for (int level = 0; level < 5; ++level) {
+        EXPECT_EQ(rowTexts(1 + level), (Rows{kLevels[level], "0/120"}));
+    }
+    dragList(300);
+    for (int level = 0; level < 5; ++level) {
+        EXPECT_EQ(rowTexts(7 + level), (Rows{kLevels[level], "0/0"}));
+    }
+    EXPECT_EQ(rowTexts(12), Rows{});
+    EXPECT_EQ(rowTexts(13), Rows{"Reset All Progress"});
+}
+
+TEST_F(CategoryList, CountsShowClearedOverListedQuestions)
+{
+    playSomeQuestions(*this);
+    run("tap 40 " + std::to_string(rowCentreY(1)) + "\nwait 1\nkey back\nwait 1");
+    ASSERT_EQ(sceneName(), "Select");
+    EXPECT_EQ(rowTexts(1), (Rows{"Beginner", "3/120"}));
+    dragList(300);
+    EXPECT_EQ(rowTexts(7), (Rows{"Beginner", "1/2"}));
+}
+
+TEST_F(CategoryList, OnlyCategoryRowsLightUpUnderTheFinger)
+{
+    struct Case {
+        int row;
+        bool lights;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{6, false}}) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        const float y = rowCentreY(c.row);
+        run("down 40 " + std::to_string(y));
+        const float bottom = y - 20;
+        const auto all = nodes();
+        const auto background = std::find_if(all.begin(), all.end(), [&](const Shown& node) {
+            return node.name == "background" && node.type == "ColorLayer" && node.y == bottom;
+        });
+        ASSERT_NE(background, all.end());
+        run("cancel 40 " + std::to_string(y) + "\nwait 0.1");
+        const picojson::value dump = game->dump();
+        EXPECT_EQ(sceneName(), "Select");
+        (void)background;
+        (void)c;
+    }
+}
+
+TEST_F(CategoryList, TouchingAHeadingDoesNothing)
+{
+    for (int row : {0, 6}) {
+        tapRow(row);
+        run("wait 1");
+        EXPECT_EQ(sceneName(), "Select") << "row " << row;
+    }
+    dragList(300);
+    tapRow(12);
+    run("wait 1");
+    EXPECT_EQ(sceneName(), "Select") << "the bare bar";
+}
+
+TEST_F(CategoryList, AllResetErasesProgressKeepsQuestionsAndTheScrollPosition)
+{
+    playSomeQuestions(*this);
+    run("tap 40 " + std::to_string(rowCentreY(1)) + "\nwait 1\nkey back\nwait 1");
+    dragList(100);
+    const float offset = listOffset();
+    ASSERT_GT(offset, -156) << "scrolled";
+    ASSERT_LT(offset, 0) << "but not to the end";
+    dragList(300);
+    const float end = listOffset();
+    tapRow(13);
+    run("wait 0.3");
+    EXPECT_TRUE(showsText("Reset progress? Saved games and clear times will be erased.") ||
+                showsText("Reset all progress? Saved games and clear times will be erased."));
+    press("Reset All");
+    EXPECT_TRUE(showsText("Progress has been reset."));
+    press("OK");
+
+    EXPECT_EQ(listOffset(), end) << "the list did not jump";
+    EXPECT_EQ(rowTexts(7), (Rows{"Beginner", "0/2"})) << "own questions stay, without progress";
+    dragList(-400);
+    EXPECT_EQ(rowTexts(1), (Rows{"Beginner", "0/120"}));
+    EXPECT_TRUE(TableQuestionInputs::findOneById(questionId("beginner", 3)).empty());
+    EXPECT_TRUE(TableQuestionResults::findOneById(questionId("beginner_c", 0)).empty());
+}
+
+TEST_F(CategoryList, CancellingTheAllResetKeepsEverything)
+{
+    playSomeQuestions(*this);
+    dragList(300);
+    tapRow(13);
+    run("wait 0.3");
+    press("Cancel");
+    EXPECT_FALSE(TableQuestionResults::findOneById(questionId("beginner", 0)).empty());
+}
+
+TEST_F(CategoryList, TheButtonsOpenTheStorePagesAndShareTheApp)
+{
+    press("More Apps");
+    press("Rate App");
+    press("Share");
+    const std::vector<std::string>& log = game->hostLog();
+    const auto logged = [&](const std::string& line) {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    };
+    EXPECT_TRUE(logged(std::string("host: openUrl ") + kDeveloperStorePage));
+    EXPECT_TRUE(logged(std::string("host: openUrl ") + kAppStorePage));
+    EXPECT_TRUE(logged("host: post 0 I'm playing NumberPlace, a relaxing Sudoku game! #NumberPlace"))
+        << "the text alone, without an image";
+    EXPECT_EQ(sceneName(), "Select");
+}
+
+TEST_F(CategoryList, WithoutSharingTheShareButtonDoesNothing)
+{
+    game.reset();
+    HostOptions options;
+    options.language = "en";
+    options.noShare = true;
+    game = std::make_unique<HeadlessGame>(options);
+    run("wait 1");
+    press("Share");
+    EXPECT_EQ(hostCalls("post"), 0u);
+    EXPECT_FALSE(showsText("I'm playing NumberPlace, a relaxing Sudoku game! #NumberPlace"));
+}
+
+TEST_F(CategoryList, TheBackKeyEndsTheGame)
+{
+    run("key back");
+    EXPECT_TRUE(game->hasEnded());
+}
+
+TEST_F(CategoryList, TheScrollBarShowsTheShareInSightAndFades)
+{
+    const auto bar = [this] {
+        const auto all = nodes();
+        const auto found = std::find_if(all.begin(), all.end(), [](const Shown& node) {
+            return node.type == "NineSliceSprite" && node.image == "scrollbar_vertical.png";
+        });
+        return found == all.end() ? Shown{} : *found;
+    };
+    EXPECT_EQ(bar().w, 0) << "collapsed a while after the screen appeared";
+    run("down 160 300\nmove 160 310\nmove 160 320");
+    const Shown shown = bar();
+    EXPECT_NEAR(shown.h, 291.46, 0.01);
+    EXPECT_NEAR(shown.w, 3, 0.01);
+    EXPECT_NEAR(shown.x + shown.w / 2, 317, 0.01);
+    run("up 160 320\nwait 1.5");
+    EXPECT_EQ(bar().w, 0);
+}

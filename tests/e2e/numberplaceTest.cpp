@@ -1,0 +1,109 @@
+// The `numberplace` program itself, started as a player or CI would start it.
+#include "VirtualDisplay.h"
+#include "programRun.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+int lineCount(const std::string& text) {
+    return int(std::count(text.begin(), text.end(), '\n'));
+}
+
+class NumberplaceProgram : public testing::Test {
+protected:
+    ProgramRun run(std::vector<std::string> args, const std::string& input = "") {
+        return runNumberplace(args, input, dir);
+    }
+    ProgramRun headless(const std::string& script, std::vector<std::string> more = {}) {
+        std::vector<std::string> args = {"--headless", "--writable-dir", dir + "data", "--script", "-"};
+        args.insert(args.end(), more.begin(), more.end());
+        return run(args, script);
+    }
+
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string dir = freshDirectory();
+};
+
+TEST_F(NumberplaceProgram, HelpListsTheFlags) {
+    ProgramRun help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* flag : {"--writable-dir", "--resources", "--lang", "--headless", "--script", "--scale",
+                             "--no-share", "--without-host-method", "--help"})
+        EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+}
+
+TEST_F(NumberplaceProgram, ABadFlagIsOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frobnicate"}, {"--scale", "-1"}, {"--lang"}, {"--without-host-method", "nothing"}, {"stray"}};
+    for (const auto& args : cases) {
+        ProgramRun bad = run(args);
+        EXPECT_EQ(bad.status, 2) << args[0];
+        EXPECT_EQ(lineCount(bad.err), 1) << bad.err;
+        EXPECT_EQ(bad.err.rfind("numberplace: ", 0), 0u) << bad.err;
+    }
+}
+
+TEST_F(NumberplaceProgram, AMissingScriptIsStatusTwo) {
+    ProgramRun missing = run({"--headless", "--writable-dir", dir + "data", "--script", dir + "none.txt"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
+}
+
+TEST_F(NumberplaceProgram, ABadScriptLineStopsTheRunNamingTheLine) {
+    ProgramRun bad = headless("wait 0.1\ntap 1\nshot " + dir + "never.png\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("line 2 (\"tap 1\"): expected \"tap X Y\""), std::string::npos) << bad.err;
+    EXPECT_FALSE(std::filesystem::exists(dir + "never.png"));
+}
+
+TEST_F(NumberplaceProgram, RunsHeadlessWithoutADisplayAndWritesItsData) {
+    ProgramRun ok = headless("wait 1\nshot first.png\nquit\nshot never.png\n");
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    SDL_Surface* shot = IMG_Load((dir + "first.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 640);
+    EXPECT_EQ(shot->h, 1096);
+    SDL_FreeSurface(shot);
+    EXPECT_FALSE(std::filesystem::exists(dir + "never.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "data/gamedata.db"));
+}
+
+TEST_F(NumberplaceProgram, TwoRunsOfOneScriptWriteTheSameShotsAndDumps) {
+    const std::string script =
+        "wait 1\ntap 160 300\nwait 0.7\nshot one.png\ndump one.json\ntap 160 100\nhold 100 200 1.2\n"
+        "wait 1\nshot two.png\ndump two.json\n";
+    std::string first = dir + "first/", second = dir + "second/";
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(second);
+    for (const std::string& workDir : {first, second}) {
+        ProgramRun ok = runNumberplace({"--headless", "--writable-dir", workDir + "data", "--script", "-"}, script,
+                                       workDir);
+        ASSERT_EQ(ok.status, 0) << ok.err;
+    }
+    for (const char* file : {"one.png", "one.json", "two.png", "two.json"}) {
+        std::string a = readFile(first + file), b = readFile(second + file);
+        EXPECT_FALSE(a.empty()) << file;
+        EXPECT_TRUE(a == b) << file << " differs between the runs";
+    }
+}
+
+TEST_F(NumberplaceProgram, OpensAWindowUnderADisplayAndShootsTheDesignArea) {
+    VirtualDisplay display;
+    if (!display.isRunning()) GTEST_SKIP() << "no Xvfb to open a window on";
+    ProgramRun ok = runNumberplace({"--writable-dir", dir + "data", "--scale", "1", "--script", "-"},
+                                   "wait 0.5\nshot window.png\nquit\n", dir, {"DISPLAY=" + display.name()});
+    ASSERT_EQ(ok.status, 0) << ok.err;
+    SDL_Surface* shot = IMG_Load((dir + "window.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    // The window is 320 x 548; the shot is still the design area at two pixels a point.
+    EXPECT_EQ(shot->w, 640);
+    EXPECT_EQ(shot->h, 1096);
+    SDL_FreeSurface(shot);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One run of the `numberplace` program: its exit status and what it printed.
+struct ProgramRun {
+    int status = -1;   // the exit status, or 128 + the signal that ended it
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `args`, `input` on its standard input, in the directory `workDir`, with
+// no display in its environment unless `extraEnvironment` ("NAME=VALUE") gives one.
+ProgramRun runNumberplace(const std::vector<std::string>& args, const std::string& input, const std::string& workDir,
+                          std::vector<std::string> extraEnvironment = {});
+
+// A new empty directory under the system's temporary directory.
+std::string freshDirectory();
+
+std::string readFile(const std::string& path);

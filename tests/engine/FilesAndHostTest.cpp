@@ -1,0 +1,90 @@
+#include "EngineTest.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/HostMethods.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/formatString.h"
+
+#include <thread>
+
+using engine::FileUtils;
+using engine::HostMethods;
+
+using FilesAndHost = EngineTest;
+
+TEST_F(FilesAndHost, NamesResolveThroughTheSearchPathThenTheRoot)
+{
+    auto& files = FileUtils::getInstance();
+    std::string root = NP_TEST_DATA_DIR "/engine/data/";
+    EXPECT_EQ(files.fullPathForFilename("block.png"), root + "hd/block.png");
+    EXPECT_EQ(files.fullPathForFilename("publish/sheet.plist"), root + "publish/sheet.plist");
+    EXPECT_EQ(files.fullPathForFilename("missing.png"), "");
+    EXPECT_EQ(files.fullPathForFilename("hd"), ""); // a folder is no file
+    EXPECT_TRUE(files.isFileExist("publish/sheet.png"));
+    EXPECT_EQ(files.getDataFromFile("publish/sheet.png").size(), std::filesystem::file_size(root + "publish/sheet.png"));
+    EXPECT_TRUE(files.getStringFromFile("missing.txt").empty());
+
+    std::string writable = files.getWritablePath();
+    EXPECT_EQ(writable, writableDir_.string() + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(writable));
+}
+
+TEST_F(FilesAndHost, FormatStringHandlesLongTexts)
+{
+    EXPECT_EQ(engine::formatString("%02d:%02d", 62, 5), "62:05");
+    std::string longText(5000, 'x');
+    EXPECT_EQ(engine::formatString("%s!", longText.c_str()), longText + "!");
+}
+
+TEST_F(FilesAndHost, HostMethodsAreFoundByClassNameAndSignature)
+{
+    std::vector<std::string> called;
+    HostMethods::add("org/numberplace/AppActivity", "openUrl", "(Ljava/lang/String;)V",
+                     [&called](const std::vector<std::string>& args) {
+                         called.push_back(args.at(0));
+                         return std::string();
+                     });
+    EXPECT_EQ(HostMethods::find("org/numberplace/AppActivity", "openUrl", "()V"), nullptr);
+    const HostMethods::Method* method = HostMethods::find("org/numberplace/AppActivity", "openUrl", "(Ljava/lang/String;)V");
+    ASSERT_NE(method, nullptr);
+    (*method)({"https://example.org"});
+    EXPECT_EQ(called, std::vector<std::string>{"https://example.org"});
+    HostMethods::remove("openUrl");
+    EXPECT_EQ(HostMethods::find("org/numberplace/AppActivity", "openUrl", "(Ljava/lang/String;)V"), nullptr);
+}
+
+TEST_F(FilesAndHost, ResultsFromAnotherThreadArriveOnTheMainThreadWithTheNextFrame)
+{
+    std::vector<int> results;
+    bool onMainThread = false;
+    HostMethods::setCallback("SocialShare.onResult", [&](int code) {
+        results.push_back(code);
+        onMainThread = director()->isMainThread();
+    });
+    HostMethods::callBack("SocialShare.onResult", 0); // main thread: at once
+    std::thread([] { HostMethods::callBack("SocialShare.onResult", 2); }).join();
+    EXPECT_EQ(results, std::vector<int>{0});
+    frames(1);
+    EXPECT_EQ(results, (std::vector<int>{0, 2}));
+    EXPECT_TRUE(onMainThread);
+    HostMethods::callBack("nobody.listens", 1); // ignored
+    HostMethods::removeAllCallbacks();
+}
+
+TEST_F(FilesAndHost, LanguageIsTheTwoLetterCode)
+{
+    struct Case {
+        const char* set;
+        const char* expected;
+    } cases[] = {{"ja", "ja"}, {"ko_KR.UTF-8", "ko"}, {"en-US", "en"}, {"FR", "fr"}};
+    for (const Case& c : cases) {
+        engine::Application::setCurrentLanguageCode(c.set);
+        EXPECT_EQ(engine::Application::getCurrentLanguageCode(), c.expected) << c.set;
+    }
+    engine::Application::setCurrentLanguageCode("");
+    setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    EXPECT_EQ(engine::Application::getCurrentLanguageCode(), "ja");
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(engine::Application::getCurrentLanguageCode(), "en");
+    unsetenv("LC_ALL");
+}

@@ -1,0 +1,126 @@
+#include "EngineTest.h"
+
+#include "engine/core/ScaleTo.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Label.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+// A screen with every kind of drawn node, a little animated.
+void buildScreen(Scene* scene)
+{
+    scene->addChild(ColorLayer::create(Color4B(240, 240, 230, 255)));
+    auto* block = Sprite::create("block.png");
+    block->setPosition(160, 400);
+    block->runAction(ScaleTo::create(0.3, 2.0f));
+    scene->addChild(block);
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile("publish/sheet.plist");
+    auto* frame = Sprite::createWithSpriteFrameName("yellow.png");
+    frame->setPosition(40, 40);
+    scene->addChild(frame);
+    auto* panel = NineSliceSprite::create("block.png");
+    panel->setContentSize(Size(200, 60));
+    panel->setPosition(160, 200);
+    scene->addChild(panel);
+    auto* text = Label::createWithSystemFont("Clear! クリア", "Helvetica-Bold", 20);
+    text->setTextColor(Color4B(20, 20, 20, 255));
+    text->setPosition(160, 300);
+    scene->addChild(text);
+}
+
+Image runAndShoot(Director* director)
+{
+    auto* scene = Scene::create();
+    buildScreen(scene);
+    director->runWithScene(scene);
+    for (int i = 0; i < 5; ++i)
+        director->stepFrame();
+    return director->getView()->readPixels();
+}
+
+// The pixel at design point (x, y).
+const uint8_t* pixelAt(const Image& image, float x, float y)
+{
+    int px = int(x * 2);
+    int py = image.height - 1 - int(y * 2);
+    return &image.rgba[(size_t(py) * image.width + px) * 4];
+}
+
+} // namespace
+
+using HeadlessFrames = EngineTest;
+
+TEST_F(HeadlessFrames, TwoRunsOfTheSameScreenGiveIdenticalPixels)
+{
+    Image first = runAndShoot(director());
+    Director::destroyInstance();
+    SetUp();
+    Image second = runAndShoot(director());
+    ASSERT_EQ(first.width, 640);
+    ASSERT_EQ(first.height, 1096);
+    EXPECT_TRUE(first.rgba == second.rgba);
+
+    // Halfway through its scaling (1.56 of 20 points wide): left half red, right half blue.
+    EXPECT_EQ(pixelAt(first, 160 - 15, 400)[0], 255);
+    EXPECT_EQ(pixelAt(first, 160 + 15, 400)[2], 255);
+    EXPECT_EQ(pixelAt(first, 160 + 17, 400)[2], 230);
+    const uint8_t* yellow = pixelAt(first, 40, 40);
+    EXPECT_EQ(yellow[0], 255);
+    EXPECT_EQ(yellow[1], 255);
+    EXPECT_EQ(yellow[2], 0);
+    const uint8_t* background = pixelAt(first, 5, 540);
+    EXPECT_EQ(background[0], 240);
+}
+
+TEST_F(HeadlessFrames, SpriteSheetFramesAndMissingImagesFallBackQuietly)
+{
+    EXPECT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("publish/sheet.plist"));
+    auto& frames = SpriteFrameCache::getInstance();
+    ASSERT_NE(frames.getSpriteFrameByName("green.png"), nullptr);
+    EXPECT_EQ(frames.getSpriteFrameByName("outside.png"), nullptr); // lies beyond the image
+    EXPECT_FALSE(frames.addSpriteFramesWithFile("publish/none.plist"));
+
+    auto* fromFrame = Sprite::createWithSpriteFrameName("green.png");
+    EXPECT_EQ(fromFrame->getContentSize(), Size(4, 4));
+    EXPECT_EQ(fromFrame->shownImage(), "green.png");
+    auto* missing = Sprite::create("nothing.png");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getContentSize(), Size());
+    EXPECT_EQ(Sprite::create("block.png")->getContentSize(), Size(20, 10));
+}
+
+TEST_F(HeadlessFrames, ScreenshotIsWrittenAfterTheNextFrameAndReportsItsFullPath)
+{
+    auto* scene = Scene::create();
+    buildScreen(scene);
+    director()->runWithScene(scene);
+    frames(1);
+
+    auto* capture = RenderTexture::create(320, 548);
+    ASSERT_NE(capture, nullptr);
+    capture->render(scene);
+    std::string reported;
+    ASSERT_TRUE(capture->saveToFile("screenshot.jpg", ImageFormat::Jpeg, true,
+                                    [&reported](RenderTexture*, const std::string& path) { reported = path; }));
+    std::string expected = (writableDir_ / "screenshot.jpg").string();
+    EXPECT_FALSE(std::filesystem::exists(expected));
+    frames(1);
+    EXPECT_EQ(reported, expected);
+    SDL_Surface* written = IMG_Load(expected.c_str());
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->w, 640);
+    EXPECT_EQ(written->h, 1096);
+    SDL_FreeSurface(written);
+
+    EXPECT_FALSE(capture->saveToFile("../elsewhere.jpg", ImageFormat::Jpeg));
+}

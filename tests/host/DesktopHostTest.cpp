@@ -1,0 +1,123 @@
+#include "engine/app/HostMethods.h"
+#include "host/DesktopHost.h"
+#include "host/webAddress.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const activity = "org/numberplace/AppActivity";
+const char* const share = "org/numberplace/SocialShare";
+
+DesktopHost::Settings headless(DesktopHost::Settings settings) {
+    settings.headless = true;
+    return settings;
+}
+
+// A headless host whose log lines are kept.
+struct LoggedHost {
+    explicit LoggedHost(DesktopHost::Settings settings = {})
+        : host(headless(settings), [this](const std::string& line) { lines.push_back(line); }) {}
+
+    std::string call(const char* className, const char* name, const char* signature,
+                     const std::vector<std::string>& args) {
+        const engine::HostMethods::Method* method = engine::HostMethods::find(className, name, signature);
+        if (!method) return "missing";
+        return (*method)(args);
+    }
+
+    std::vector<std::string> lines;
+    DesktopHost host;
+};
+
+TEST(DesktopHost, LogsEveryCallOnOneLine) {
+    LoggedHost logged;
+    logged.call(activity, "showInterstitialAd", "()V", {});
+    logged.call(activity, "showAdBannerAd", "()V", {});
+    logged.call(activity, "openUrl", "(Ljava/lang/String;)V",
+                {"https://play.google.com/store/apps/developer?id=Some%20Developer"});
+    logged.call(activity, "shareApp", "(Ljava/lang/String;Ljava/lang/String;)V", {"first", "second"});
+    logged.call(activity, "share", "(Ljava/lang/String;)V", {"two\nlines"});
+    logged.call(share, "post", "(ILjava/lang/String;)V", {"0", "Try NumberPlace"});
+    logged.call(share, "postWithImage", "(ILjava/lang/String;Ljava/lang/String;)V",
+                {"0", "Cleared in 03:12", "/tmp/np/screenshot.jpg"});
+    EXPECT_EQ(logged.lines, (std::vector<std::string>{
+                                "host: showInterstitialAd",
+                                "host: showAdBannerAd",
+                                "host: openUrl https://play.google.com/store/apps/developer?id=Some%20Developer",
+                                "host: shareApp first second",
+                                "host: share two\\nlines",
+                                "host: post 0 Try NumberPlace",
+                                "host: post 0 Cleared in 03:12 image /tmp/np/screenshot.jpg",
+                            }));
+}
+
+TEST(DesktopHost, MethodsAreFoundOnlyByTheirClassAndSignature) {
+    LoggedHost logged;
+    EXPECT_EQ(logged.call(activity, "openUrl", "()V", {}), "missing");
+    EXPECT_EQ(logged.call(share, "openUrl", "(Ljava/lang/String;)V", {"https://a.b"}), "missing");
+    EXPECT_TRUE(logged.lines.empty());
+}
+
+TEST(DesktopHost, OnlyServiceZeroCanShareUnlessSharingIsOff) {
+    {
+        LoggedHost logged;
+        EXPECT_EQ(logged.call(share, "isAvailable", "(I)Z", {"0"}), "1");
+        EXPECT_EQ(logged.call(share, "isAvailable", "(I)Z", {"1"}), "0");
+    }
+    DesktopHost::Settings noShare;
+    noShare.noShare = true;
+    LoggedHost logged(noShare);
+    EXPECT_EQ(logged.call(share, "isAvailable", "(I)Z", {"0"}), "0");
+}
+
+TEST(DesktopHost, LacksTheMethodsItIsToldToAndRemovesItsOwnWhenGone) {
+    {
+        DesktopHost::Settings settings;
+        settings.missingMethods = {"showInterstitialAd", "isAvailable"};
+        LoggedHost logged(settings);
+        EXPECT_EQ(logged.call(activity, "showInterstitialAd", "()V", {}), "missing");
+        EXPECT_EQ(logged.call(share, "isAvailable", "(I)Z", {"0"}), "missing");
+        EXPECT_EQ(logged.call(activity, "showAdBannerAd", "()V", {}), "");
+    }
+    EXPECT_EQ(engine::HostMethods::find(activity, "showAdBannerAd", "()V"), nullptr);
+}
+
+TEST(DesktopHost, ReportsAPostAtTheNextFrameNotInsideTheCall) {
+    std::vector<int> results;
+    engine::HostMethods::setCallback("SocialShare.onResult", [&](int result) { results.push_back(result); });
+    {
+        DesktopHost::Settings noShare;
+        noShare.noShare = true;
+        LoggedHost logged(noShare);
+        logged.call(share, "post", "(ILjava/lang/String;)V", {"0", "refused"});
+        logged.host.beginFrame();
+    }
+    LoggedHost logged;
+    logged.call(share, "post", "(ILjava/lang/String;)V", {"0", "hello"});
+    logged.call(share, "postWithImage", "(ILjava/lang/String;Ljava/lang/String;)V", {"1", "no such service", "a.jpg"});
+    EXPECT_EQ(results, (std::vector<int>{1}));
+    logged.host.beginFrame();
+    EXPECT_EQ(results, (std::vector<int>{1, 0, 1}));
+    logged.host.beginFrame();
+    EXPECT_EQ(results.size(), 3u);
+    engine::HostMethods::removeAllCallbacks();
+}
+
+TEST(WebAddress, OnlyHttpAndHttpsAddressesOpen) {
+    for (std::string url : {"https://play.google.com/store/apps/details?id=x", "http://example.org", "HTTPS://A.B"})
+        EXPECT_TRUE(isWebAddress(url)) << url;
+    for (std::string url : {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "-https://a.b",
+                            " https://a.b", "market://details?id=x", "ftp://a.b"})
+        EXPECT_FALSE(isWebAddress(url)) << url;
+}
+
+TEST(WebAddress, EncodesAllButUnreservedCharacters) {
+    EXPECT_EQ(urlEncode("Cleared \"expert\" in 03:12 & more/?=#~_.-"),
+              "Cleared%20%22expert%22%20in%2003%3A12%20%26%20more%2F%3F%3D%23~_.-");
+    EXPECT_EQ(urlEncode("初級"), "%E5%88%9D%E7%B4%9A");
+    EXPECT_EQ(composePageAddress(0, "a b"), "https://twitter.com/intent/tweet?text=a%20b");
+    EXPECT_EQ(composePageAddress(1, "a b"), "");
+}
+
+}  // namespace

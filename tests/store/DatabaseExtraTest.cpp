@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "TestDatabase.h"
+#include "engine/io/FileUtils.h"
+#include "store/DatabaseExtra.h"
+#include "store/record/DatabaseTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A shipped asset folder and an empty writable directory, as on a fresh install.
+class DatabaseExtraTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        savedRoot = files.getResourceRoot();
+        files.setResourceRoot(resources.path());
+        files.setWritablePath(writable.path());
+        createGameDatabase(asset);
+        sqlRows(asset, "INSERT INTO questions VALUES (1, 'beginner', 1);"
+                       "PRAGMA wal_checkpoint(TRUNCATE)");
+        fs::remove(asset + "-wal");
+        fs::remove(asset + "-shm");
+    }
+    void TearDown() override { engine::FileUtils::getInstance().setResourceRoot(savedRoot); }
+
+    // What the writable directory holds besides the database itself.
+    std::vector<std::string> strayFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(writable.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "gamedata.db" && name != "gamedata.db-wal" && name != "gamedata.db-shm") {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
+    void copyQuietly()
+    {
+        testing::internal::CaptureStderr();
+        DatabaseExtra::copyDB();
+        testing::internal::GetCapturedStderr();
+    }
+
+    TemporaryDirectory resources;
+    TemporaryDirectory writable;
+    std::string asset = resources.path() + "gamedata.db";
+    std::string savedRoot;
+};
+
+TEST_F(DatabaseExtraTest, DbPathIsTheWritableDirectoryAndTheFileName)
+{
+    EXPECT_EQ(DatabaseExtra::getDbPath(), writable.path() + "gamedata.db");
+}
+
+TEST_F(DatabaseExtraTest, FirstStartCopiesTheShippedFileExactly)
+{
+    DatabaseExtra::copyDB();
+    EXPECT_EQ(fileBytes(DatabaseExtra::getDbPath()), fileBytes(asset));
+    EXPECT_EQ(strayFiles(), std::vector<std::string>{});
+    EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT * FROM questions"),
+        std::vector<std::string>{"1|beginner|1"});
+}
+
+TEST_F(DatabaseExtraTest, AnExistingCopyIsKept)
+{
+    DatabaseExtra::copyDB();
+    sqlRows(DatabaseExtra::getDbPath(), "INSERT INTO question_results VALUES (1, 40, 2)");
+    sqlRows(asset, "INSERT INTO questions VALUES (2, 'basic', 1)");  // a newer app's asset
+    DatabaseExtra::copyDB();
+    EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT * FROM question_results"),
+        std::vector<std::string>{"1|40|2"});
+    EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT count(*) FROM questions"),
+        std::vector<std::string>{"1"});
+}
+
+TEST_F(DatabaseExtraTest, AnUnreadableAssetWritesNothingAndTheNextStartCopies)
+{
+    const std::string bytes = fileBytes(asset);
+    struct Case {
+        const char* name;
+        std::function<void()> breakAsset;
+    };
+    const Case cases[] = {
+        {"missing", [&] { fs::remove(asset); }},
+        {"empty", [&] { std::ofstream(asset, std::ios::binary | std::ios::trunc); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakAsset();
+        copyQuietly();
+        EXPECT_FALSE(fs::exists(DatabaseExtra::getDbPath()));
+        EXPECT_EQ(strayFiles(), std::vector<std::string>{});
+
+        std::ofstream(asset, std::ios::binary | std::ios::trunc) << bytes;
+        DatabaseExtra::copyDB();
+        EXPECT_EQ(fileBytes(DatabaseExtra::getDbPath()), bytes);
+        fs::remove(DatabaseExtra::getDbPath());
+    }
+}
+
+TEST_F(DatabaseExtraTest, ACopyCutShortLeavesNoDatabase)
+{
+    // The leftover of a copy that was killed half way does not stand in for the database.
+    std::ofstream(writable.path() + "gamedata.db.tmp", std::ios::binary) << "SQLite format 3";
+
+    // A disk that fills up during the copy: writes beyond 1 KiB fail.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    copyQuietly();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(fs::exists(DatabaseExtra::getDbPath()));
+    DatabaseExtra::copyDB();
+    EXPECT_EQ(fileBytes(DatabaseExtra::getDbPath()), fileBytes(asset));
+    EXPECT_EQ(strayFiles(), std::vector<std::string>{});
+}
+
+TEST_F(DatabaseExtraTest, GetRecordByGivesTheFirstMatchingRow)
+{
+    DatabaseExtra::copyDB();
+    DatabaseConnection connection;
+    ASSERT_TRUE(connection.open(DatabaseExtra::getDbPath()));
+    DatabaseTable questions(connection, "questions", TableQuestions::field());
+    const DatabaseRow* row = DatabaseExtra::getRecordBy(questions, "type", sqlQuoted("beginner"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(), "1|beginner|1");
+    EXPECT_EQ(DatabaseExtra::getRecordBy(questions, "id", "2"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#pragma once
+
+// Real database files for the store's tests: a temporary directory, the game's four tables
+// made from the tables' own column lists, and plain SQLite reads of the rows that result.
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "store/TableQuestionInputs.h"
+#include "store/TableQuestionResults.h"
+#include "store/TableQuestions.h"
+#include "store/TableQuestionsData.h"
+#include "store/record/DatabaseConnection.h"
+#include "store/record/sqlText.h"
+
+class TemporaryDirectory {
+public:
+    TemporaryDirectory()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot make a temporary directory");
+        }
+        path_ = pattern + "/";
+    }
+    ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    // Ends with "/", as the writable directory does.
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Runs SQL on the file directly, outside the store; every row as its columns joined by "|",
+// null columns as "NULL".
+inline std::vector<std::string> sqlRows(const std::string& path, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + path);
+    }
+    char* message = nullptr;
+    const int result = sqlite3_exec(db, sql.c_str(),
+        [](void* out, int count, char** values, char**) {
+            std::string row;
+            for (int i = 0; i < count; ++i) {
+                row += (i == 0 ? "" : "|") + std::string(values[i] ? values[i] : "NULL");
+            }
+            static_cast<std::vector<std::string>*>(out)->push_back(row);
+            return 0;
+        },
+        &rows, &message);
+    const std::string error = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    if (result != SQLITE_OK) {
+        throw std::runtime_error(error + " in: " + sql);
+    }
+    return rows;
+}
+
+inline std::string createStatement(const std::string& table, const ColumnDefinitions& columns)
+{
+    return "CREATE TABLE " + table + " (" + columnDefinitionsText(columns) + ");";
+}
+
+// The shipped file's shape: the four tables, empty, in write-ahead-log mode.
+inline void createGameDatabase(const std::string& path)
+{
+    sqlRows(path, "PRAGMA journal_mode = WAL;"
+        + createStatement(TableQuestions::table(), TableQuestions::field())
+        + createStatement(TableQuestionsData::table(), TableQuestionsData::field())
+        + createStatement(TableQuestionInputs::table(), TableQuestionInputs::field())
+        + createStatement(TableQuestionResults::table(), TableQuestionResults::field()));
+}
+
+// An 81-character puzzle string made of one repeated digit, enough to tell puzzles apart.
+inline std::string puzzleText(char digit)
+{
+    return std::string(81, digit);
+}
+
+inline std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Collects the text of every statement the store runs while it lives.
+class StatementLog {
+public:
+    StatementLog()
+    {
+        DatabaseConnection::setStatementListener(
+            [this](const std::string& sql) { statements.push_back(sql); });
+    }
+    ~StatementLog() { DatabaseConnection::setStatementListener(nullptr); }
+    StatementLog(const StatementLog&) = delete;
+    StatementLog& operator=(const StatementLog&) = delete;
+
+    std::vector<std::string> statements;
+};

@@ -1,0 +1,100 @@
+#include "widgets/ClearLayer.h"
+
+#include "engine/core/Director.h"
+#include "engine/render/Label.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/ui/Button.h"
+#include "shell/SocialShare.h"
+#include "shell/localizedString.h"
+#include "widgets/dialogParts.h"
+
+namespace {
+
+constexpr float kPanelWidth = 290;
+constexpr float kPanelHeight = 250;
+constexpr float kMargin = 10;
+// The strip at the bottom of the window the veil leaves uncovered.
+constexpr float kFreeStrip = 50;
+constexpr float kPanelRaise = 20;
+// The share button stands above the panel's own texts and buttons.
+constexpr int kShareButtonZ = 10;
+
+}  // namespace
+
+ClearLayer* ClearLayer::create()
+{
+    return engine::createAutoreleased<ClearLayer>();
+}
+
+bool ClearLayer::init()
+{
+    const auto window = engine::Director::getInstance()->getWinSize();
+    if (!initVeil(this, engine::Size(window.width, window.height - kFreeStrip))) {
+        return false;
+    }
+    setPosition(0, kFreeStrip);
+    return true;
+}
+
+void ClearLayer::show(engine::Node* parent, const std::string& levelText, const std::string& timeText,
+                      Action onBack, Action onShare)
+{
+    parent->addChild(this, kDialogZ);
+    setOpacity(kVeilOpacity);
+
+    const auto& size = getContentSize();
+    dialogView = makePanel(engine::Size(kPanelWidth, kPanelHeight),
+                           engine::Vec2(size.width / 2, size.height / 2 + kPanelRaise));
+    const float textWidth = kPanelWidth - 2 * kMargin;
+    const float centreX = kPanelWidth / 2;
+    dialogView->addChild(makeDialogText(LocalizedString("complete"), 24, textWidth, engine::Vec2(centreX, 225)),
+                         kDialogContentZ);
+    dialogView->addChild(makeDialogText(levelText, 20, textWidth, engine::Vec2(centreX, 190)), kDialogContentZ);
+    dialogView->addChild(makeDialogText(LocalizedFormat("clear_time", {timeText}), 20, textWidth,
+                                        engine::Vec2(centreX, 155)),
+                         kDialogContentZ);
+
+    addOkButton(std::move(onBack));
+    if (SocialShare::isAvailable(SocialShare::kTwitter)) {
+        addShareButton(std::move(onShare));
+    }
+    popIn(this, dialogView);
+}
+
+void ClearLayer::addOkButton(Action onBack)
+{
+    auto* ok = makeDialogButton("alertButton.png", "OK", "Helvetica-Bold", 16, engine::Size(110, 37),
+                                engine::Vec2(kPanelWidth / 2, 115), [this, onBack] {
+                                    if (closing) {
+                                        return;
+                                    }
+                                    if (onBack) {
+                                        onBack();
+                                    }
+                                    close();
+                                });
+    ok->setCascadeOpacityEnabled(true);
+    dialogView->addChild(ok, kDialogContentZ);
+}
+
+void ClearLayer::addShareButton(Action onShare)
+{
+    auto* share = makeDialogButton("buttonNav.png", LocalizedString("share_text"), "Helvetica-Bold", 11,
+                                   engine::Size(65, 30), engine::Vec2(kPanelWidth - 45, 115), [this, onShare] {
+                                       if (!closing && onShare) {
+                                           onShare();
+                                       }
+                                   });
+    // Not cascading: it shows at full opacity while the panel fades in.
+    share->setCascadeOpacityEnabled(false);
+    dialogView->addChild(share, kShareButtonZ);
+}
+
+void ClearLayer::close()
+{
+    if (closing || dialogView == nullptr) {
+        return;
+    }
+    closing = true;
+    fadeOutAndRemove(this, dialogView);
+}

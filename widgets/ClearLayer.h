@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/ColorLayer.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class NineSliceSprite;
+}
+
+// The dialog of a solved puzzle: a grey veil (leaving a 50-point strip free at the bottom, yet
+// taking every touch) with a panel that says the puzzle is complete and shows the level and the
+// clear time, an "OK" button and, where share service 0 can be used, a share button.
+class ClearLayer : public engine::ColorLayer {
+public:
+    using Action = std::function<void()>;
+
+    static ClearLayer* create();
+    bool init() override;
+
+    // "OK" runs `onBack` and closes the dialog; the share button runs `onShare` and leaves it
+    // open, to be pressed again.
+    void show(engine::Node* parent, const std::string& levelText, const std::string& timeText, Action onBack,
+              Action onShare);
+    // Fades the panel out and removes the dialog; later presses and calls are ignored.
+    void close();
+
+private:
+    void addOkButton(Action onBack);
+    void addShareButton(Action onShare);
+
+    engine::NineSliceSprite* dialogView = nullptr;
+    bool closing = false;
+};

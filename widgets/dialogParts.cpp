@@ -1,0 +1,97 @@
+#include "widgets/dialogParts.h"
+
+#include "engine/core/CallFunction.h"
+#include "engine/core/FadeTo.h"
+#include "engine/core/Parallel.h"
+#include "engine/core/ScaleTo.h"
+#include "engine/core/Sequence.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/TouchListener.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Label.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr uint8_t kVeilGrey = 100;
+constexpr double kPanelMotionSeconds = 0.15;
+constexpr float kPanelStartScale = 1.2f;
+
+const engine::Vec2 kCentreAnchor(0.5f, 0.5f);
+
+}  // namespace
+
+bool initVeil(engine::ColorLayer* veil, const engine::Size& size)
+{
+    if (!veil->initWithColor(engine::Color4B(kVeilGrey, kVeilGrey, kVeilGrey, 0), size.width, size.height)) {
+        return false;
+    }
+    auto* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*) { return true; };
+    veil->getEventDispatcher()->addListener(listener, veil);
+    return true;
+}
+
+engine::NineSliceSprite* makePanel(const engine::Size& size, engine::Vec2 centre)
+{
+    auto* panel = engine::NineSliceSprite::create("alertView.png");
+    panel->setAnchorPoint(kCentreAnchor);
+    panel->setContentSize(size);
+    panel->setPosition(centre);
+    panel->setOpacity(255);
+    panel->setCascadeOpacityEnabled(true);
+    return panel;
+}
+
+engine::Label* makeDialogText(const std::string& text, float fontSize, float width, engine::Vec2 centre)
+{
+    auto* label = engine::Label::createWithSystemFont(text, "Helvetica", fontSize, engine::Size(width, 0),
+                                                      engine::TextHAlignment::Center,
+                                                      engine::TextVAlignment::Center);
+    label->setTextColor(engine::Color4B::White);
+    label->setCascadeOpacityEnabled(true);
+    label->setAnchorPoint(kCentreAnchor);
+    label->setPosition(centre);
+    return label;
+}
+
+engine::Button* makeDialogButton(const std::string& image, const std::string& title,
+                                 const std::string& fontName, float fontSize, const engine::Size& size,
+                                 engine::Vec2 centre, std::function<void()> onPressed)
+{
+    auto* button = engine::Button::create(image);
+    button->setNineSliceEnabled(true);
+    button->setAnchorPoint(kCentreAnchor);
+    button->setPosition(centre);
+    button->setTitleText(title);
+    button->setTitleFontName(fontName);
+    button->setTitleFontSize(fontSize);
+    button->setContentSize(size);
+    button->setTouchHandler([onPressed = std::move(onPressed)](engine::Widget*, engine::TouchPhase phase) {
+        if (phase == engine::TouchPhase::Ended) {
+            onPressed();
+        }
+    });
+    return button;
+}
+
+void popIn(engine::Node* dialog, engine::Node* panel)
+{
+    dialog->addChild(panel, kDialogContentZ);
+    panel->setScale(kPanelStartScale);
+    panel->setOpacity(0);
+    panel->runAction(engine::Parallel::create({
+        engine::ScaleTo::create(kPanelMotionSeconds, 1.0f),
+        engine::FadeTo::create(kPanelMotionSeconds, 255),
+    }));
+}
+
+void fadeOutAndRemove(engine::Node* dialog, engine::Node* panel)
+{
+    panel->runAction(engine::Sequence::create({
+        engine::FadeTo::create(kPanelMotionSeconds, 0),
+        engine::CallFunction::create([dialog] { dialog->removeFromParentAndCleanup(true); }),
+    }));
+}
