@@ -9,7 +9,16 @@ namespace {
 
 using Bits = unsigned __int128;
 
-constexpr Bits bit(int mass) { return Bits { 1 } << mass; }
+constexpr std::array<Bits, 81> kBits = [] {
+    std::array<Bits, 81> bits {};
+    for (int mass = 0; mass < 81; ++mass) {
+        bits[mass] = Bits { 1 } << mass;
+    }
+    return bits;
+}();
+
+// A table read is cheaper than a variable shift of 128 bits.
+constexpr Bits bit(int mass) { return kBits[mass]; }
 constexpr Bits kAllMasses = (Bits { 1 } << 81) - 1;
 constexpr std::uint32_t kAllHouses = (1u << 27) - 1;
 
@@ -18,6 +27,16 @@ int lowestMass(Bits bits)
     const auto low = static_cast<std::uint64_t>(bits);
     return low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(bits >> 64));
 }
+
+int bitCount(std::uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+int bitCount(Bits bits) { return bitCount(static_cast<std::uint64_t>(bits)) + bitCount(static_cast<std::uint64_t>(bits >> 64)); }
 
 bool hasOneBit(Bits bits) { return bits && !(bits & (bits - 1)); }
 
@@ -153,7 +172,7 @@ private:
             }
             if (placed == 0) {
                 const Bits pairs = twos & ~threes & state.unsolved;
-                branchMass_ = pairs ? lowestMass(pairs) : fewestCandidates(state);
+                branchMass_ = pairs ? mostConnected(state, pairs) : fewestCandidates(state);
                 return true;
             }
         }
@@ -173,6 +192,21 @@ private:
             }
         }
         return true;
+    }
+
+    // The bivalue mass with most open peers: its choice settles most.
+    int mostConnected(const State& state, Bits pairs) const
+    {
+        int best = -1, bestCount = -1;
+        for (; pairs; pairs &= pairs - 1) {
+            const int mass = lowestMass(pairs);
+            const int count = bitCount(masks_.peers[mass] & state.unsolved);
+            if (count > bestCount) {
+                best = mass;
+                bestCount = count;
+            }
+        }
+        return best;
     }
 
     static int fewestCandidates(const State& state)
@@ -212,10 +246,15 @@ private:
         if (random_) {
             random_->shuffle(std::span(digits.data(), options));
         }
-        for (int i = 0; i < options && count_ < limit_; ++i) {
+        for (int i = 0; i + 1 < options && count_ < limit_; ++i) {
             State next = state;
             assign(next, mass, digits[i]);
             descend(next);
+        }
+        // The last choice needs no copy: this state is not looked at again.
+        if (count_ < limit_) {
+            assign(state, mass, digits[options - 1]);
+            descend(state);
         }
     }
 

@@ -91,7 +91,9 @@ void Label::setSystemFontSize(float fontSize)
 
 void Label::setTextColor(const Color4B& color)
 {
-    // The glyphs are drawn white and tinted when drawn, so a colour change costs nothing.
+    // The glyphs are drawn in their colour: an untinted copy is the renderer's fastest path.
+    if (color.rgb() != textColor_.rgb())
+        textureDirty_ = true;
     textColor_ = color;
 }
 
@@ -170,7 +172,7 @@ void Label::renderTexture()
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas)
         return;
-    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, textColor_.r, textColor_.g, textColor_.b, 0));
     float lineHeight = lineHeight_ * scale;
     float textHeight = textHeight_ * scale;
     float top = vAlignment_ == TextVAlignment::Top      ? 0
@@ -179,7 +181,8 @@ void Label::renderTexture()
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty())
             continue;
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(),
+                                                   SDL_Color{textColor_.r, textColor_.g, textColor_.b, 255});
         if (!line)
             continue;
         int x = hAlignment_ == TextHAlignment::Left     ? 0
@@ -205,8 +208,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opa
     float scale = contentScale();
     float width = float(texture_->getPixelWidth()) / scale;
     float height = float(texture_->getPixelHeight()) / scale;
-    Color4B tint(multiply(color.r, textColor_.r), multiply(color.g, textColor_.g), multiply(color.b, textColor_.b),
-                 multiply(opacity, textColor_.a));
+    Color4B tint(color, multiply(opacity, textColor_.a));
     Rect pixels(0, 0, float(texture_->getPixelWidth()), float(texture_->getPixelHeight()));
     renderer.drawTexture(texture_, pixels, Rect(0, getContentSize().height - height, width, height), toWorld, tint);
 }

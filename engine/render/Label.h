@@ -12,7 +12,7 @@ enum class TextVAlignment { Top, Center, Bottom };
 // Text in a system font. With dimensions (0, 0) the content size is the text's own size; with a
 // width the text wraps into that width and, when the height is 0, the height follows the lines
 // (automatic height); alignment places the lines inside the area. The text is drawn into a
-// texture once per change of text, font, size, area or alignment, never once per frame.
+// texture once per change of text, font, size, colour, area or alignment, never once per frame.
 class Label : public Node {
 public:
     static Label* create();
@@ -31,7 +31,7 @@ public:
     const std::string& getSystemFontName() const { return fontName_; }
     void setSystemFontSize(float fontSize);
     float getSystemFontSize() const { return fontSize_; }
-    // The fill colour of the glyphs (the node colour tints on top of it).
+    // The colour of the glyphs (the node colour tints on top of it).
     void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return textColor_; }
     void setDimensions(float width, float height);

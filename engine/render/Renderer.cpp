@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <set>
 
@@ -41,7 +42,8 @@ unsigned nextSerial = 1;
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* sdlRenderer) : sdl_(sdlRenderer), serial_(nextSerial++)
+Renderer::Renderer(SDL_Renderer* sdlRenderer, SDL_Surface* frameSurface)
+    : sdl_(sdlRenderer), frameSurface_(frameSurface), serial_(nextSerial++)
 {
     liveSerials().insert(serial_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -106,6 +108,8 @@ void Renderer::fillRect(const Rect& localRect, const AffineTransform& toWorld, C
     SDL_Rect destination = toPixels(mapRect(toWorld.apply(localRect), mapping_.viewport, mapping_.scale));
     if (destination.w == 0 || destination.h == 0)
         return;
+    if (fillFrameSurface(destination.x, destination.y, destination.w, destination.h, color))
+        return;
     // An opaque fill needs no blending, which makes it a plain memory fill.
     SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
@@ -143,6 +147,40 @@ void Renderer::applyClip()
         area = {-1, -1, 1, 1};
     }
     SDL_RenderSetClipRect(sdl_, &area);
+    clipLeft_ = area.x;
+    clipTop_ = area.y;
+    clipRight_ = area.x + area.w;
+    clipBottom_ = area.y + area.h;
+}
+
+bool Renderer::fillFrameSurface(int left, int top, int width, int height, Color4B color)
+{
+    if (!frameSurface_ || inTarget_ || frameSurface_->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    int x0 = std::max(left, clipLeft_), x1 = std::min(left + width, clipRight_);
+    int y0 = std::max(top, clipTop_), y1 = std::min(top + height, clipBottom_);
+    if (x0 >= x1 || y0 >= y1)
+        return true;
+    SDL_RenderFlush(sdl_); // what was queued before lies below this fill
+    const uint32_t alpha = color.a;
+    const uint32_t keep = 255 - alpha;
+    const uint32_t opaque = 0xFF000000u | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frameSurface_->pixels) + y * frameSurface_->pitch);
+        if (alpha == 255) {
+            std::fill(row + x0, row + x1, opaque);
+            continue;
+        }
+        for (int x = x0; x < x1; ++x) {
+            uint32_t pixel = row[x];
+            uint32_t r = (color.r * alpha + ((pixel >> 16) & 0xFF) * keep + 127) / 255;
+            uint32_t g = (color.g * alpha + ((pixel >> 8) & 0xFF) * keep + 127) / 255;
+            uint32_t b = (color.b * alpha + (pixel & 0xFF) * keep + 127) / 255;
+            uint32_t a = alpha + ((pixel >> 24) * keep + 127) / 255;
+            row[x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
+    return true;
 }
 
 void Renderer::beginTarget(SDL_Texture* target, int pixelHeight, float scale)

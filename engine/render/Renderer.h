@@ -7,6 +7,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -17,7 +18,9 @@ class Texture;
 // of the current target: the frame's viewport, or a render texture.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* sdlRenderer);
+    // `frameSurface` is the offscreen frame the software renderer draws into (null for a window):
+    // opaque and translucent fills go straight into it, far faster than SDL's own small fills.
+    explicit Renderer(SDL_Renderer* sdlRenderer, SDL_Surface* frameSurface = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -53,9 +56,12 @@ private:
         float scale = 1;
     };
     void applyClip();
+    bool fillFrameSurface(int left, int top, int width, int height, Color4B color);
 
     SDL_Renderer* sdl_;
+    SDL_Surface* frameSurface_;
     unsigned serial_;
+    int clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0; // pixels, right/bottom excluded
     Mapping mapping_;
     Mapping savedMapping_;
     std::vector<Rect> clips_;

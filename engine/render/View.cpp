@@ -49,7 +49,7 @@ bool View::initRenderer(SDL_Renderer* sdlRenderer)
         logError("cannot make a renderer: %s", SDL_GetError());
         return false;
     }
-    renderer_ = std::make_unique<Renderer>(sdlRenderer);
+    renderer_ = std::make_unique<Renderer>(sdlRenderer, surface_);
     Size frame = getFrameSize();
     designSize_ = frame;
     updateViewport();

@@ -82,7 +82,8 @@ void ScrollAxis::beginDrag(double time)
 
 void ScrollAxis::dragBy(float delta, double time)
 {
-    if (!dragging_)
+    // A finger that did not move tells nothing of its speed (a lift where the last move was).
+    if (!dragging_ || delta == 0)
         return;
     fingerOffset_ += delta;
     offset_ = bounceable_ ? banded(fingerOffset_) : clamp(fingerOffset_);

@@ -20,8 +20,7 @@ bool TableView::init(TableViewDataSource* dataSource, const Size& viewSize)
         return false;
     setDirection(Direction::Vertical);
     dataSource_ = dataSource;
-    reloadData();
-    setContentOffset(startOffset());
+    reloadFromStart();
     return true;
 }
 
@@ -44,8 +43,7 @@ void TableView::setFillOrder(FillOrder order)
     if (order == fillOrder_)
         return;
     fillOrder_ = order;
-    reloadData();
-    setContentOffset(startOffset());
+    reloadFromStart();
 }
 
 // --- rows ---
@@ -54,15 +52,26 @@ void TableView::reloadData()
 {
     if (!dataSource_)
         return;
-    unhighlight();
-    while (!cellsInUse_.empty())
-        recycle(cellsInUse_.back());
     measureRows();
     layoutVisibleCells();
 }
 
+void TableView::reloadFromStart()
+{
+    if (!dataSource_)
+        return;
+    measureRows();
+    setContentOffset(startOffset());
+}
+
+// Forgets every cell and the sizes of the rows, and measures them again; the cells in sight
+// are asked for afterwards, once the offset is settled.
 void TableView::measureRows()
 {
+    unhighlight();
+    while (!cellsInUse_.empty())
+        recycle(cellsInUse_.back());
+    measuring_ = true;
     int count = std::max(0, dataSource_->numberOfCellsInTableView(this));
     rowEnds_.clear();
     float end = 0;
@@ -71,6 +80,7 @@ void TableView::measureRows()
         rowEnds_.push_back(end);
     }
     setContainerSize(Size(getViewSize().width, end));
+    measuring_ = false;
 }
 
 float TableView::rowHeight(int index) const
@@ -101,7 +111,7 @@ std::pair<int, int> TableView::rowsBetween(float bottom, float top) const
 
 void TableView::layoutVisibleCells()
 {
-    if (!dataSource_)
+    if (!dataSource_ || measuring_)
         return;
     float bottom = -getContentOffset().y;
     auto [first, last] = rowsBetween(bottom, bottom + getViewSize().height);

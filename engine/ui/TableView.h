@@ -64,6 +64,7 @@ protected:
 
 private:
     void measureRows();
+    void reloadFromStart();
     void layoutVisibleCells();
     void recycle(TableViewCell* cell);
     void showCell(int index);
@@ -82,6 +83,7 @@ private:
     std::vector<TableViewCell*> cellsInUse_;
     std::vector<TableViewCell*> reuseQueue_;
     size_t mostCellsInUse_ = 0;
+    bool measuring_ = false;
     TableViewCell* highlighted_ = nullptr;
 };
 

@@ -78,11 +78,13 @@ TEST_F(Labels, TextIsDrawnIntoItsTextureOncePerChange)
     EXPECT_EQ(label->getRenderCount(), 1u);
 
     label->setString("00:01");
-    label->setTextColor(engine::Color4B(255, 0, 0, 255)); // colour is a tint, not a new picture
+    label->setTextColor(engine::Color4B(255, 0, 0, 255)); // both changes in one frame: one picture
     frames(3);
     EXPECT_EQ(label->getRenderCount(), 2u);
     label->setString("00:01");
     label->setSystemFontSize(16);
+    label->setTextColor(engine::Color4B(255, 0, 0, 128)); // translucency is applied when drawn
+    label->setColor(engine::Color3B{0, 0, 255});          // and so is a tint
     frames(3);
     EXPECT_EQ(label->getRenderCount(), 2u);
     label->setSystemFontSize(18);

@@ -1,4 +1,5 @@
 #include "play/PlayScreen.h"
+#include "play/clockText.h"
 #include "play/playJson.h"
 #include "widgets/ClearLayer.h"
 
@@ -181,6 +182,8 @@ TEST_F(PlayScreen, AResumedPuzzleIsTheOneLeft) {
     const std::string inputs = screen()->getPuzzle().inputsText();
     const std::string histories = screen()->getHistory().historiesText();
     const std::string checks = screen()->getCheckSheet().checksText();
+    const float elapsed = screen()->getElapsedTime();
+    ASSERT_GE(elapsed, 3.0f);
     EXPECT_EQ(checks, R"({"1":0,"2":0,"3":0,"4":1,"5":0,"6":0,"7":0,"8":0,"9":2})");
 
     restartGame();  // closing saves, as the window's close does
@@ -189,9 +192,9 @@ TEST_F(PlayScreen, AResumedPuzzleIsTheOneLeft) {
     EXPECT_EQ(screen()->getHistory().historiesText(), histories);
     EXPECT_EQ(screen()->getHistory().getHistoryPoint(), 3);
     EXPECT_EQ(screen()->getCheckSheet().checksText(), checks);
-    EXPECT_EQ(screen()->getElapsedTime(), 3.0f);
+    EXPECT_EQ(screen()->getElapsedTime(), elapsed);
     EXPECT_EQ(screen()->getStatus(), 1);
-    EXPECT_EQ(dumped("timeLabel").at(0).at("text").to_str(), "00:03");
+    EXPECT_EQ(dumped("timeLabel").at(0).at("text").to_str(), clockText(elapsed));
     EXPECT_EQ(screen()->getNumberLayer()->getMass(3)->getMemoNumberLabels()[6]->getString(), "7");
     EXPECT_EQ(colourOf(screen()->getNumberLayer()->getMass(2)->getNumberLabel()), kCheckColour);
     EXPECT_FALSE(screen()->getMemoMode()) << "a resumed puzzle starts in number mode";

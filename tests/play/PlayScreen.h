@@ -137,7 +137,8 @@ protected:
     // Every node of the running scene's dump with this name.
     std::vector<picojson::object> dumped(const std::string& name) const {
         std::vector<picojson::object> found;
-        for (const picojson::value& node : game->dump().get("nodes").get<picojson::array>()) {
+        const picojson::value dump = game->dump();
+        for (const picojson::value& node : dump.get("nodes").get<picojson::array>()) {
             if (node.get("name").to_str() == name) found.push_back(node.get<picojson::object>());
         }
         return found;
@@ -145,7 +146,8 @@ protected:
     // The shown dumped nodes that show this text.
     std::vector<picojson::object> shownWithText(const std::string& text) const {
         std::vector<picojson::object> found;
-        for (const picojson::value& node : game->dump().get("nodes").get<picojson::array>()) {
+        const picojson::value dump = game->dump();
+        for (const picojson::value& node : dump.get("nodes").get<picojson::array>()) {
             if (node.get("shown").get<bool>() && node.get("text").to_str() == text) {
                 found.push_back(node.get<picojson::object>());
             }

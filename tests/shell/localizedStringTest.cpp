@@ -208,6 +208,22 @@ protected:
         std::exit(failure.empty() ? 0 : 1);
     }
 
+    // An empty resource root of this process's own, made the file utility's, with empty
+    // language folders in it.
+    static std::filesystem::path scratchResources(const std::string& name)
+    {
+        const auto root = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+        std::filesystem::create_directories(root / "en.lproj");
+        std::filesystem::create_directories(root / "ja.lproj");
+        engine::FileUtils::getInstance().setResourceRoot(root.string());
+        return root;
+    }
+
+    static void writeTable(const std::filesystem::path& root, const char* folder, const std::string& text)
+    {
+        std::ofstream(root / folder / "Localizable.strings") << text;
+    }
+
     static std::string expectText(const char* key, const std::string& expected)
     {
         const std::string text = LocalizedString(key);
@@ -251,14 +267,11 @@ TEST_F(LocalizedStringProcess, LanguageFixedOnceTheTableIsRead)
 TEST_F(LocalizedStringProcess, MissingTableGivesKeysUntilItExists)
 {
     EXPECT_EXIT(exitWith([] {
-                    const auto root = std::filesystem::temp_directory_path() /
-                                      ("np-strings-" + std::to_string(getpid()));
-                    std::filesystem::create_directories(root / "en.lproj");
-                    engine::FileUtils::getInstance().setResourceRoot(root.string());
+                    const auto root = scratchResources("np-strings");
                     engine::Application::setCurrentLanguageCode("en");
                     const char* key = "back";
                     const bool keyReturned = LocalizedString(key) == key && LocalizedString(key) == key;
-                    std::ofstream(root / "en.lproj" / "Localizable.strings") << "\"back\" = \"Back\";\n";
+                    writeTable(root, "en.lproj", "\"back\" = \"Back\";\n");
                     const auto failure = keyReturned ? expectText(key, "Back") : "the key was not returned as given";
                     std::filesystem::remove_all(root);
                     return failure;
@@ -271,16 +284,11 @@ TEST_F(LocalizedStringProcess, FormatsFallBackToEnglishThenTheKey)
     EXPECT_EXIT(exitWith([] {
                     // A table whose clear_time lost its placeholder and whose reset_confirm asks
                     // for a text instead of a number.
-                    const auto root = std::filesystem::temp_directory_path() /
-                                      ("np-formats-" + std::to_string(getpid()));
-                    std::filesystem::create_directories(root / "ja.lproj");
-                    std::filesystem::create_directories(root / "en.lproj");
-                    std::ofstream(root / "ja.lproj" / "Localizable.strings")
-                        << "\"clear_time\" = \"タイム\";\n\"reset_confirm\" = \"%s %s\";\n"
-                           "\"question_delete_confirm\" = \"「%s」を削除しますか？\";\n";
-                    std::ofstream(root / "en.lproj" / "Localizable.strings")
-                        << "\"clear_time\" = \"Time %s\";\n\"reset_confirm\" = \"%n\";\n";
-                    engine::FileUtils::getInstance().setResourceRoot(root.string());
+                    const auto root = scratchResources("np-formats");
+                    writeTable(root, "ja.lproj",
+                               "\"clear_time\" = \"タイム\";\n\"reset_confirm\" = \"%s %s\";\n"
+                               "\"question_delete_confirm\" = \"「%s」を削除しますか？\";\n");
+                    writeTable(root, "en.lproj", "\"clear_time\" = \"Time %s\";\n\"reset_confirm\" = \"%n\";\n");
                     engine::Application::setCurrentLanguageCode("ja");
                     std::string failure;
                     const auto expect = [&](const std::string& got, const std::string& wanted) {

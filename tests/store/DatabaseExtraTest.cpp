@@ -131,6 +131,24 @@ TEST_F(DatabaseExtraTest, ACopyCutShortLeavesNoDatabase)
     EXPECT_EQ(strayFiles(), std::vector<std::string>{});
 }
 
+TEST_F(DatabaseExtraTest, ALogLeftBehindByALostDatabaseIsNotReplayedIntoTheCopy)
+{
+    // The player's database went, its write-ahead log stayed: a log of other pages.
+    const std::string path = DatabaseExtra::getDbPath();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; CREATE TABLE questions (id INTEGER PRIMARY KEY, x TEXT);"
+        "INSERT INTO questions VALUES (5, 'stale')", nullptr, nullptr, nullptr);
+    const std::string log = fileBytes(path + "-wal");
+    sqlite3_close(db);
+    ASSERT_FALSE(log.empty());
+    fs::remove(path);
+    std::ofstream(path + "-wal", std::ios::binary) << log;
+
+    DatabaseExtra::copyDB();
+    EXPECT_EQ(sqlRows(path, "SELECT * FROM questions"), std::vector<std::string>{"1|beginner|1"});
+}
+
 TEST_F(DatabaseExtraTest, GetRecordByGivesTheFirstMatchingRow)
 {
     DatabaseExtra::copyDB();

@@ -1,5 +1,7 @@
 #include "StoreTest.h"
 
+#include <filesystem>
+
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
@@ -53,6 +55,24 @@ TEST_F(ProgressRecordsTest, InputTextsAreKeptByteForByte)
         EXPECT_EQ(row["checks"].asText(), checks) << id;
     }
     EXPECT_EQ(sql("SELECT count(*) FROM questions"), std::vector<std::string>{"7"});
+}
+
+TEST_F(ProgressRecordsTest, ALongGameKeepsTheLogSmallAndEverySaveReadable)
+{
+    // Each save changes a 40 KB history; without copying the log into the database now and
+    // then, it would grow by some pages per save for ever.
+    std::string history(40000, 'h');
+    for (int move = 0; move < 400; ++move) {
+        history[static_cast<size_t>(move * 97) % history.size()] = static_cast<char>('a' + move % 26);
+        TableQuestionResults::update(1, move, 1);
+        TableQuestionInputs::update(1, "{}", history, "{}", move);
+        ASSERT_EQ(TableQuestionInputs::findOneById(1)["histories"].asText(), history) << move;
+    }
+    std::error_code noLog;
+    const auto logSize = std::filesystem::file_size(path + "-wal", noLog);
+    EXPECT_LT(noLog ? 0 : logSize, 2u << 20);
+    EXPECT_EQ(sql("SELECT time, history_point FROM question_results JOIN question_inputs USING (id)"
+                  " WHERE id = 1"), std::vector<std::string>{"399|399"});
 }
 
 TEST_F(ProgressRecordsTest, FindOneByIdGivesEveryColumnOrNothing)

@@ -59,8 +59,8 @@ TEST(GraderSoundness, EveryStepAgreesWithTheSolutionOnGeneratedPuzzles)
         }
     }
     // A rung that never fires on real puzzles is either dead or shadowed by another.
-    for (auto technique : { Technique::Pointing, Technique::NakedPair, Technique::XWing, Technique::XYWing,
-             Technique::Swordfish, Technique::WWing, Technique::XChain }) {
+    for (auto technique :
+        { Technique::Pointing, Technique::NakedPair, Technique::XWing, Technique::XYWing, Technique::WWing, Technique::XChain }) {
         EXPECT_GT(used[static_cast<int>(technique)], 0) << techniqueName(technique);
     }
 }

@@ -22,7 +22,7 @@ int questionId(const std::string& key, int row)
 
 // Gives the beginner level 3 cleared and 1 started question, and the player's own beginner list
 // two questions, one of them cleared; then comes back to the category list to see it.
-void playSomeQuestions(MenusTour& tour)
+void playSomeQuestions()
 {
     for (int row = 0; row < 3; ++row) {
         TableQuestionResults::update(questionId("beginner", row), 100 + row, 2);
@@ -60,7 +60,7 @@ TEST_F(CategoryList, AFreshStartShowsEveryLevelUntouched)
 
 TEST_F(CategoryList, CountsShowClearedOverListedQuestions)
 {
-    playSomeQuestions(*this);
+    playSomeQuestions();
     run("tap 40 " + std::to_string(rowCentreY(1)) + "\nwait 1\nkey back\nwait 1");
     ASSERT_EQ(sceneName(), "Select");
     EXPECT_EQ(rowTexts(1), (Rows{"Beginner", "3/120"}));
@@ -70,25 +70,27 @@ TEST_F(CategoryList, CountsShowClearedOverListedQuestions)
 
 TEST_F(CategoryList, OnlyCategoryRowsLightUpUnderTheFinger)
 {
+    using Color = std::vector<int>;
     struct Case {
         int row;
-        bool lights;
+        Color underFinger;
     };
-    for (const Case c : {Case{0, false}, Case{1, true}, Case{6, false}}) {
+    const Color card{255, 253, 248}, ink{43, 45, 66}, light{207, 230, 234};
+    for (const Case& c : {Case{0, ink}, Case{1, light}, Case{6, ink}}) {
         SCOPED_TRACE("row " + std::to_string(c.row));
         const float y = rowCentreY(c.row);
+        const auto background = [&] {
+            for (const Shown& node : nodes()) {
+                if (node.name == "background" && node.type == "ColorLayer" && node.y == y - 20) {
+                    return node.color;
+                }
+            }
+            return Color{};
+        };
         run("down 40 " + std::to_string(y));
-        const float bottom = y - 20;
-        const auto all = nodes();
-        const auto background = std::find_if(all.begin(), all.end(), [&](const Shown& node) {
-            return node.name == "background" && node.type == "ColorLayer" && node.y == bottom;
-        });
-        ASSERT_NE(background, all.end());
-        run("cancel 40 " + std::to_string(y) + "\nwait 0.1");
-        const picojson::value dump = game->dump();
-        EXPECT_EQ(sceneName(), "Select");
-        (void)background;
-        (void)c;
+        EXPECT_EQ(background(), c.underFinger);
+        run("cancel 40 " + std::to_string(y));
+        EXPECT_EQ(background(), c.row == 1 ? card : ink);
     }
 }
 
@@ -107,7 +109,7 @@ TEST_F(CategoryList, TouchingAHeadingDoesNothing)
 
 TEST_F(CategoryList, AllResetErasesProgressKeepsQuestionsAndTheScrollPosition)
 {
-    playSomeQuestions(*this);
+    playSomeQuestions();
     run("tap 40 " + std::to_string(rowCentreY(1)) + "\nwait 1\nkey back\nwait 1");
     dragList(100);
     const float offset = listOffset();
@@ -117,8 +119,7 @@ TEST_F(CategoryList, AllResetErasesProgressKeepsQuestionsAndTheScrollPosition)
     const float end = listOffset();
     tapRow(13);
     run("wait 0.3");
-    EXPECT_TRUE(showsText("Reset progress? Saved games and clear times will be erased.") ||
-                showsText("Reset all progress? Saved games and clear times will be erased."));
+    EXPECT_TRUE(showsText("Reset all progress? Saved games and clear times will be erased."));
     press("Reset All");
     EXPECT_TRUE(showsText("Progress has been reset."));
     press("OK");
@@ -133,7 +134,7 @@ TEST_F(CategoryList, AllResetErasesProgressKeepsQuestionsAndTheScrollPosition)
 
 TEST_F(CategoryList, CancellingTheAllResetKeepsEverything)
 {
-    playSomeQuestions(*this);
+    playSomeQuestions();
     dragList(300);
     tapRow(13);
     run("wait 0.3");
@@ -186,11 +187,11 @@ TEST_F(CategoryList, TheScrollBarShowsTheShareInSightAndFades)
         return found == all.end() ? Shown{} : *found;
     };
     EXPECT_EQ(bar().w, 0) << "collapsed a while after the screen appeared";
-    run("down 160 300\nmove 160 310\nmove 160 320");
+    run("down 160 300\nmove 160 310\nmove 160 320\nwait 0.1");
     const Shown shown = bar();
     EXPECT_NEAR(shown.h, 291.46, 0.01);
     EXPECT_NEAR(shown.w, 3, 0.01);
     EXPECT_NEAR(shown.x + shown.w / 2, 317, 0.01);
-    run("up 160 320\nwait 1.5");
-    EXPECT_EQ(bar().w, 0);
+    run("up 160 320\nwait 0.6");
+    EXPECT_EQ(bar().w, 0) << "0.5 s after the list came to rest";
 }

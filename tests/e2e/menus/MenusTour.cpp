@@ -47,6 +47,9 @@ std::vector<MenusTour::Shown> MenusTour::nodes() const
         shown.w = static_cast<float>(node.get("w").get<double>());
         shown.h = static_cast<float>(node.get("h").get<double>());
         shown.shown = node.get("shown").get<bool>();
+        for (const picojson::value& channel : node.get("color").get<picojson::array>()) {
+            shown.color.push_back(static_cast<int>(channel.get<double>()));
+        }
         result.push_back(shown);
     }
     return result;

@@ -15,6 +15,7 @@ protected:
     struct Shown {
         std::string type, name, text, image;
         float x = 0, y = 0, w = 0, h = 0;
+        std::vector<int> color;  // r, g, b as the player sees it
         bool shown = false;
     };
 

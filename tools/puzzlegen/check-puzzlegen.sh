@@ -1,0 +1,43 @@
+#!/bin/sh
+# Checks the puzzlegen command line: help, clear errors for bad flags, and the same file for
+# the same seed whatever the number of threads. Usage: check-puzzlegen.sh PUZZLEGEN
+set -u
+puzzlegen=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+"$puzzlegen" --help >"$scratch/help" 2>&1 || fail "--help exits with an error"
+grep -q -- "--seed" "$scratch/help" || fail "--help does not describe --seed"
+
+# flag, then a piece of the message it must give
+while IFS='|' read -r flags message; do
+    # shellcheck disable=SC2086
+    "$puzzlegen" --output "$scratch/never.db" $flags >/dev/null 2>"$scratch/err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "'$flags' exits with $status, not 2"
+    grep -q -- "$message" "$scratch/err" || fail "'$flags' says: $(cat "$scratch/err")"
+    [ -e "$scratch/never.db" ] && fail "'$flags' wrote a file"
+done <<'CASES'
+--sed 3|unknown option '--sed'
+--seed|--seed needs a value
+--seed twelve|bad value 'twelve' for --seed
+--seed -1|bad value '-1' for --seed
+--threads 0|bad value '0' for --threads
+--per-level 10 --built-in 11|cannot exceed
+CASES
+
+"$puzzlegen" --seed 7 --per-level 12 --built-in 3 --threads 1 --output "$scratch/one.db" 2>"$scratch/log" \
+    || fail "one thread: $(cat "$scratch/log")"
+grep -q "left" "$scratch/log" || fail "no estimate of the time left on standard error"
+"$puzzlegen" --seed 7 --per-level 12 --built-in 3 --threads 6 --output "$scratch/six.db" 2>/dev/null || fail "six threads"
+cmp -s "$scratch/one.db" "$scratch/six.db" || fail "the file depends on the number of threads"
+"$puzzlegen" --seed 8 --per-level 12 --built-in 3 --output "$scratch/other.db" 2>/dev/null || fail "seed 8"
+cmp -s "$scratch/one.db" "$scratch/other.db" && fail "another seed gives the same file"
+for leftover in "$scratch/one.db-wal" "$scratch/one.db-shm" "$scratch/one.db.partial"; do
+    [ -e "$leftover" ] && fail "left $leftover beside the database"
+done
+
+[ "$failures" -eq 0 ] && echo "puzzlegen command line: all checks passed"
+exit "$failures"
