@@ -14,10 +14,12 @@
 #include "engine/ui/TextWidget.h"
 #include "menus/SelectLayer.h"
 #include "menus/menuParts.h"
+#include "play/NumberPlaceLayer.h"
 #include "play/clockText.h"
 #include "shell/NativeBridge.h"
 #include "shell/PromptPolicy.h"
 #include "shell/localizedString.h"
+#include "shell/sceneSwitching.h"
 #include "shell/storeAddresses.h"
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
@@ -25,29 +27,6 @@
 #include "store/TableQuestionsData.h"
 #include "widgets/ModalAlert.h"
 #include "widgets/ScrollBarView.h"
-
-// Interim: until the scene switching and the play screen land, keep compiling.
-#if __has_include("shell/sceneSwitching.h")
-#include "shell/sceneSwitching.h"
-#else
-#include "engine/core/Director.h"
-#include "engine/core/FadeTransition.h"
-#include "engine/ui/Widget.h"
-namespace {
-void replaceScene(engine::Scene* scene)
-{
-    engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(0.5f, scene));
-}
-engine::Widget* findChildrenFront(engine::Node* node, const std::string& name)
-{
-    return dynamic_cast<engine::Widget*>(node->findChild(name));
-}
-} // namespace
-#endif
-#if __has_include("play/NumberPlaceLayer.h")
-#include "play/NumberPlaceLayer.h"
-#define NP_INTERIM_PLAY 1
-#endif
 
 namespace {
 
@@ -288,9 +267,7 @@ void QuestionSelectLayer::transNumberPlaceScene(int row)
     if (row < 0 || row >= static_cast<int>(rows.size())) {
         return;
     }
-#ifdef NP_INTERIM_PLAY
     replaceScene(NumberPlaceLayer::createScene(category, questionIdAt(row), row));
-#endif
 }
 
 void QuestionSelectLayer::transSelectScene()

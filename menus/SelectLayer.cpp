@@ -18,31 +18,13 @@
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
 #include "shell/localizedString.h"
+#include "shell/sceneSwitching.h"
 #include "shell/storeAddresses.h"
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
 #include "widgets/ModalAlert.h"
 #include "widgets/ScrollBarView.h"
-
-// Interim: until the scene switching and the play screen land, keep compiling.
-#if __has_include("shell/sceneSwitching.h")
-#include "shell/sceneSwitching.h"
-#else
-#include "engine/core/Director.h"
-#include "engine/core/FadeTransition.h"
-#include "engine/ui/Widget.h"
-namespace {
-void replaceScene(engine::Scene* scene)
-{
-    engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(0.5f, scene));
-}
-engine::Widget* findChildrenFront(engine::Node* node, const std::string& name)
-{
-    return dynamic_cast<engine::Widget*>(node->findChild(name));
-}
-} // namespace
-#endif
 
 namespace {
 

@@ -6,12 +6,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
 #include "menus/SelectLayer.h"
-#include "store/DatabaseExtra.h"
-
-#if __has_include("play/NumberPlaceLayer.h")
 #include "play/NumberPlaceLayer.h"
-#define NP_HAS_PLAY_SCREEN 1
-#endif
+#include "store/DatabaseExtra.h"
 
 namespace {
 
@@ -74,9 +70,7 @@ void AppDelegate::didEnterBackground()
 {
     engine::Director* director = engine::Director::getInstance();
     director->stopAnimation();
-#ifdef NP_HAS_PLAY_SCREEN
     saveUnfinishedPlay<NumberPlaceLayer>(director->getRunningScene());
-#endif
 }
 
 void AppDelegate::willEnterForeground()

@@ -3,6 +3,18 @@
 #include "store/record/DatabaseTable.h"
 #include "store/withDatabase.h"
 
+namespace {
+
+void deleteWhere(const std::string& table, const ColumnDefinitions& columns,
+    const std::string& condition)
+{
+    withDatabase([&](DatabaseConnection& connection) {
+        DatabaseTable(connection, table, columns).deleteWhere(condition);
+    });
+}
+
+}  // namespace
+
 RowMap findKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id)
 {
     RowMap record;
@@ -32,18 +44,6 @@ void saveKeyedRecord(const std::string& table, const ColumnDefinitions& columns,
         }
     });
 }
-
-namespace {
-
-void deleteWhere(const std::string& table, const ColumnDefinitions& columns,
-    const std::string& condition)
-{
-    withDatabase([&](DatabaseConnection& connection) {
-        DatabaseTable(connection, table, columns).deleteWhere(condition);
-    });
-}
-
-}  // namespace
 
 void deleteKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id)
 {

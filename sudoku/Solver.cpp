@@ -9,6 +9,7 @@ namespace {
 
 using Bits = unsigned __int128;
 
+// A table read is cheaper than a variable shift of 128 bits.
 constexpr std::array<Bits, 81> kBits = [] {
     std::array<Bits, 81> bits {};
     for (int mass = 0; mass < 81; ++mass) {
@@ -17,7 +18,6 @@ constexpr std::array<Bits, 81> kBits = [] {
     return bits;
 }();
 
-// A table read is cheaper than a variable shift of 128 bits.
 constexpr Bits bit(int mass) { return kBits[mass]; }
 constexpr Bits kAllMasses = (Bits { 1 } << 81) - 1;
 constexpr std::uint32_t kAllHouses = (1u << 27) - 1;

@@ -1,6 +1,7 @@
 // The play screen's save of one move: the result record, then the progress record, each on
-// its own connection, as after every input. Reported per move: p50 and p99 in milliseconds
-// and the disk syncs SQLite asked for, next to one fdatasync on the same disk.
+// its own connection, as after every input. Reported per move: p50 and p99 in milliseconds,
+// the disk syncs SQLite asked for (by file), and one fdatasync on the same disk timed after
+// every move for comparison.
 
 #include <benchmark/benchmark.h>
 
@@ -102,37 +103,34 @@ double percentile(std::vector<double> values, double fraction)
     return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-void reportTimes(benchmark::State& state, const std::vector<double>& milliseconds)
-{
-    state.counters["p50_ms"] = percentile(milliseconds, 0.50);
-    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
-}
-
-double& fdatasyncP50()
-{
-    static double milliseconds = 0;
-    return milliseconds;
-}
-
-// One 4 KiB write and fdatasync, the floor a durable commit stands on.
-void BM_fdatasyncProbe(benchmark::State& state)
-{
-    TemporaryDirectory directory;
-    const std::string path = directory.path() + "probe";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const std::string block(4096, 'x');
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        if (::pwrite(fd, block.data(), block.size(), 0) < 0 || ::fdatasync(fd) != 0) {
-            state.SkipWithError("write or fdatasync failed");
+// One 4 KiB write and fdatasync in the database's directory, the floor a durable commit
+// stands on. Timed right after each move, so that both see the disk in the same state.
+class FdatasyncProbe {
+public:
+    explicit FdatasyncProbe(const std::string& directory)
+        : fd_(::open((directory + "probe").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644))
+    {
+        if (fd_ < 0) {
+            throw std::runtime_error("cannot open the probe file in " + directory);
         }
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    ::close(fd);
-    reportTimes(state, times);
-    fdatasyncP50() = percentile(times, 0.50);
-}
+    ~FdatasyncProbe() { ::close(fd_); }
+    FdatasyncProbe(const FdatasyncProbe&) = delete;
+    FdatasyncProbe& operator=(const FdatasyncProbe&) = delete;
+
+    double milliseconds()
+    {
+        const auto start = Clock::now();
+        if (::pwrite(fd_, block_.data(), block_.size(), 0) < 0 || ::fdatasync(fd_) != 0) {
+            throw std::runtime_error("probe write or fdatasync failed");
+        }
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+private:
+    int fd_;
+    std::string block_ = std::string(4096, 'x');
+};
 
 // Args: journal mode (0 the shipped write-ahead log, 1 SQLite's default rollback journal),
 // steps in the history.
@@ -159,39 +157,50 @@ void BM_saveMove(benchmark::State& state)
     TableQuestionResults::update(questionId, 0, 1);
     TableQuestionInputs::update(questionId, texts[0].first, texts[0].second, checksText, steps);
 
+    FdatasyncProbe probe(directory.path());
     std::vector<double> times;
-    const SyncCounts before = syncCountsNow();
+    std::vector<double> probeTimes;
+    SyncCounts syncs{};
     int move = 0;
     for (auto _ : state) {
         ++move;
         const auto& [inputs, histories] = texts[move % texts.size()];
+        const SyncCounts before = syncCountsNow();
         const auto start = Clock::now();
         TableQuestionResults::update(questionId, move, 1);
         TableQuestionInputs::update(questionId, inputs, histories, checksText, steps);
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        const SyncCounts after = syncCountsNow();
+        for (size_t kind = 0; kind < syncs.size(); ++kind) {
+            syncs[kind] += after[kind] - before[kind];
+        }
+        state.SetIterationTime(elapsed.count());
+        times.push_back(elapsed.count() * 1000);
+        probeTimes.push_back(probe.milliseconds());
     }
-    reportTimes(state, times);
-    const SyncCounts after = syncCountsNow();
+    state.counters["p50_ms"] = percentile(times, 0.50);
+    state.counters["p99_ms"] = percentile(times, 0.99);
+    state.counters["fdatasync_p50_ms"] = percentile(probeTimes, 0.50);
+    state.counters["fdatasync_p99_ms"] = percentile(probeTimes, 0.99);
+    state.counters["p50_in_fdatasyncs"] = percentile(times, 0.50) / percentile(probeTimes, 0.50);
     const auto perMove = [&](size_t kind) {
-        return static_cast<double>(after[kind] - before[kind]) / static_cast<double>(times.size());
+        return static_cast<double>(syncs[kind]) / static_cast<double>(times.size());
     };
     state.counters["syncs_per_move"] = perMove(SyncCountingVfs::kindCount);
     state.counters["db"] = perMove(SyncCountingVfs::Database);
     state.counters["log"] = perMove(SyncCountingVfs::Log);
     state.counters["journal"] = perMove(SyncCountingVfs::Journal);
     state.counters["directory"] = perMove(SyncCountingVfs::Directory);
-    state.counters["p50_in_fdatasyncs"] = fdatasyncP50() > 0
-        ? percentile(times, 0.50) / fdatasyncP50() : 0;
     state.counters["history_bytes"] = static_cast<double>(texts[0].second.size());
 }
 
 // The counting file system must be in place before the first connection.
 const bool vfsInstalled = (SyncCountingVfs::install(), true);
 
-BENCHMARK(BM_fdatasyncProbe)->Iterations(movesMeasured)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_saveMove)
     ->ArgsProduct({{0, 1}, {10, 100, 1000}})
     ->Iterations(movesMeasured)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
+#include "engine/core/RetainedSnapshot.h"
 #include "engine/core/Scene.h"
 #include "engine/core/logging.h"
 #include "engine/render/Renderer.h"
@@ -19,38 +20,6 @@ namespace {
 unsigned long long nextArrival = 0;
 
 const char* const kUpdateKey = "engine.update";
-
-uint8_t multiply(uint8_t a, uint8_t b)
-{
-    return static_cast<uint8_t>((a * b + 127) / 255);
-}
-
-Color3B multiply(Color3B a, Color3B b)
-{
-    return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)};
-}
-
-// Holds a reference to each node for the length of a walk that may change the tree.
-class Snapshot {
-public:
-    explicit Snapshot(const std::vector<Node*>& nodes) : nodes_(nodes)
-    {
-        for (Node* node : nodes_)
-            node->retain();
-    }
-    ~Snapshot()
-    {
-        for (Node* node : nodes_)
-            node->release();
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    auto begin() const { return nodes_.begin(); }
-    auto end() const { return nodes_.end(); }
-
-private:
-    std::vector<Node*> nodes_;
-};
 
 } // namespace
 
@@ -184,7 +153,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
     if (!treeMayChange("removeAllChildren"))
         return;
-    Snapshot children(children_);
+    RetainedSnapshot<Node> children(children_);
     for (Node* child : children)
         if (child->parent_ == this)
             detachChild(child, cleanup);
@@ -368,14 +337,14 @@ bool Node::isShown() const
 uint8_t Node::getDisplayedOpacity() const
 {
     if (parent_ && parent_->cascadeOpacity_)
-        return multiply(opacity_, parent_->getDisplayedOpacity());
+        return modulate(opacity_, parent_->getDisplayedOpacity());
     return opacity_;
 }
 
 Color3B Node::getDisplayedColor() const
 {
     if (parent_ && parent_->cascadeColor_)
-        return multiply(color_, parent_->getDisplayedColor());
+        return modulate(color_, parent_->getDisplayedColor());
     return color_;
 }
 
@@ -398,7 +367,7 @@ void Node::onEnter()
 {
     running_ = true;
     transitionFinished_ = false;
-    Snapshot children(children_);
+    RetainedSnapshot<Node> children(children_);
     for (Node* child : children)
         if (child->parent_ == this)
             child->onEnter();
@@ -408,7 +377,7 @@ void Node::onEnter()
 void Node::onEnterTransitionDidFinish()
 {
     transitionFinished_ = true;
-    Snapshot children(children_);
+    RetainedSnapshot<Node> children(children_);
     for (Node* child : children)
         if (child->parent_ == this)
             child->onEnterTransitionDidFinish();
@@ -416,7 +385,7 @@ void Node::onEnterTransitionDidFinish()
 
 void Node::onExitTransitionDidStart()
 {
-    Snapshot children(children_);
+    RetainedSnapshot<Node> children(children_);
     for (Node* child : children)
         if (child->parent_ == this)
             child->onExitTransitionDidStart();
@@ -426,7 +395,7 @@ void Node::onExit()
 {
     pause();
     running_ = false;
-    Snapshot children(children_);
+    RetainedSnapshot<Node> children(children_);
     for (Node* child : children)
         if (child->parent_ == this)
             child->onExit();
@@ -447,7 +416,7 @@ void Node::cleanup()
     stopAllActions();
     unscheduleAllCallbacks();
     getEventDispatcher()->removeListenersFor(this);
-    Snapshot children(children_);
+    RetainedSnapshot<Node> children(children_);
     for (Node* child : children)
         child->cleanup();
 }
@@ -529,8 +498,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8
     if (!visible_)
         return;
     AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
-    uint8_t opacity = multiply(opacity_, parentOpacity);
-    Color3B color = multiply(color_, parentColor);
+    uint8_t opacity = modulate(opacity_, parentOpacity);
+    Color3B color = modulate(color_, parentColor);
     uint8_t childOpacity = cascadeOpacity_ ? opacity : 255;
     Color3B childColor = cascadeColor_ ? color : Color3B::White;
     if (clipping_)

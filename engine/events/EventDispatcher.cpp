@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/core/RetainedSnapshot.h"
 #include "engine/core/Scene.h"
 #include "engine/events/KeyListener.h"
 #include "engine/events/TouchListener.h"
@@ -10,32 +11,6 @@
 #include <unordered_map>
 
 namespace engine {
-
-namespace {
-
-// Holds a reference to each listener for the length of a delivery.
-class ListenerSnapshot {
-public:
-    explicit ListenerSnapshot(std::vector<EventListener*> listeners) : listeners_(std::move(listeners))
-    {
-        for (EventListener* listener : listeners_)
-            listener->retain();
-    }
-    ~ListenerSnapshot()
-    {
-        for (EventListener* listener : listeners_)
-            listener->release();
-    }
-    ListenerSnapshot(const ListenerSnapshot&) = delete;
-    ListenerSnapshot& operator=(const ListenerSnapshot&) = delete;
-    auto begin() const { return listeners_.begin(); }
-    auto end() const { return listeners_.end(); }
-
-private:
-    std::vector<EventListener*> listeners_;
-};
-
-} // namespace
 
 EventDispatcher::~EventDispatcher()
 {
@@ -119,7 +94,7 @@ void EventDispatcher::touchBegan(Vec2 location)
     touch_.begin(location);
     touchActive_ = true;
     claimers_.clear();
-    ListenerSnapshot listeners(listenersFrontToBack());
+    RetainedSnapshot<EventListener> listeners(listenersFrontToBack());
     for (EventListener* listener : listeners) {
         auto* touchListener = dynamic_cast<TouchListener*>(listener);
         // An earlier handler may have removed or hidden this one.
@@ -143,7 +118,7 @@ void EventDispatcher::touchContinued(TouchPhase phase, Vec2 location)
     std::vector<EventListener*> claimers(claimers_.begin(), claimers_.end());
     if (finishing)
         claimers_.clear();
-    ListenerSnapshot snapshot(claimers);
+    RetainedSnapshot<EventListener> snapshot(claimers);
     for (EventListener* listener : snapshot) {
         auto* touchListener = static_cast<TouchListener*>(listener);
         if (!touchListener->getOwner() || !touchListener->isEnabled())
@@ -164,7 +139,7 @@ void EventDispatcher::cancelTouch()
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed)
 {
-    ListenerSnapshot listeners(listenersFrontToBack());
+    RetainedSnapshot<EventListener> listeners(listenersFrontToBack());
     for (EventListener* listener : listeners) {
         auto* keyListener = dynamic_cast<KeyListener*>(listener);
         if (!keyListener || !keyListener->getOwner())

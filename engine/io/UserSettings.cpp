@@ -73,7 +73,8 @@ void UserSettings::load()
     if (!fileExists(filePath_))
         return;
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_file(filePath_.c_str());
+    // Whitespace-only texts are values too (a string setting of spaces).
+    pugi::xml_parse_result parsed = document.load_file(filePath_.c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
     pugi::xml_node root = document.child("settings");
     if (!parsed || !root) {
         // Keep the damaged file for whoever wants to look, and start from defaults.

@@ -91,6 +91,10 @@ FontResolver::~FontResolver()
     for (auto& [name, candidate] : families_)
         if (candidate.charset)
             FcCharSetDestroy(candidate.charset);
+    // The process is ending: let fontconfig free its configuration too (leak checks see it).
+    FcFini();
+    if (TTF_WasInit())
+        TTF_Quit();
 }
 
 const FontResolver::Candidate& FontResolver::familyFace(const std::string& family)

@@ -21,11 +21,6 @@ float contentScale()
     return Director::getInstance()->getContentScaleFactor();
 }
 
-uint8_t multiply(uint8_t a, uint8_t b)
-{
-    return static_cast<uint8_t>((a * b + 127) / 255);
-}
-
 } // namespace
 
 Label* Label::create()
@@ -124,7 +119,7 @@ void Label::setVerticalAlignment(TextVAlignment alignment)
 Color3B Label::shownColor() const
 {
     Color3B tint = getDisplayedColor();
-    return {multiply(tint.r, textColor_.r), multiply(tint.g, textColor_.g), multiply(tint.b, textColor_.b)};
+    return modulate(tint, textColor_.rgb());
 }
 
 void Label::relayout()
@@ -208,7 +203,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opa
     float scale = contentScale();
     float width = float(texture_->getPixelWidth()) / scale;
     float height = float(texture_->getPixelHeight()) / scale;
-    Color4B tint(color, multiply(opacity, textColor_.a));
+    Color4B tint(color, modulate(opacity, textColor_.a));
     Rect pixels(0, 0, float(texture_->getPixelWidth()), float(texture_->getPixelHeight()));
     renderer.drawTexture(texture_, pixels, Rect(0, getContentSize().height - height, width, height), toWorld, tint);
 }

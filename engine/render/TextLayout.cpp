@@ -13,13 +13,21 @@ bool mayNotStartLine(char32_t c)
     return marks.find(c) != std::u32string::npos;
 }
 
+// Japanese and Chinese lines may break between any two characters; Korean, like Latin text,
+// puts spaces between its words and breaks there.
+bool breaksAnywhere(char32_t c)
+{
+    bool hangul = (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
+    return isCjk(c) && !hangul;
+}
+
 // The pieces a line may break between: runs of spaces, words, and single CJK characters.
 std::vector<std::u32string> splitIntoPieces(const std::u32string& paragraph)
 {
     std::vector<std::u32string> pieces;
     enum class Kind { None, Space, Word, Cjk } last = Kind::None;
     for (char32_t c : paragraph) {
-        Kind kind = c == ' ' ? Kind::Space : isCjk(c) ? Kind::Cjk : Kind::Word;
+        Kind kind = c == ' ' ? Kind::Space : breaksAnywhere(c) ? Kind::Cjk : Kind::Word;
         bool joins = !pieces.empty() && ((kind == last && kind != Kind::Cjk) || (kind != Kind::Space && mayNotStartLine(c) && last != Kind::Space));
         if (joins)
             pieces.back() += c;

@@ -13,6 +13,16 @@ Texture* Texture::createWithSurface(SDL_Surface* surface)
 {
     if (!surface)
         return nullptr;
+    // One pixel format for every image keeps software blits on their fast paths.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) {
+            logError("cannot convert an image: %s", SDL_GetError());
+            return nullptr;
+        }
+        surface = converted;
+    }
     auto* texture = new Texture();
     texture->surface_ = surface;
     texture->width_ = surface->w;

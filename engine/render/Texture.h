@@ -16,7 +16,7 @@ class Renderer;
 // the view exists). Its size in points is its pixel size divided by the content scale.
 class Texture : public Ref {
 public:
-    // Takes ownership of `surface`. Null surface gives null.
+    // Takes ownership of `surface` (kept as 32-bit ARGB). Null surface gives null.
     static Texture* createWithSurface(SDL_Surface* surface);
     static Texture* createFromFile(const std::string& fullPath);
     ~Texture() override;
@@ -25,6 +25,8 @@ public:
     int getPixelHeight() const { return height_; }
     Size getContentSize() const;
     SDL_Texture* sdlTexture(Renderer& renderer);
+    // The pixels in memory (32-bit ARGB).
+    SDL_Surface* getSurface() const { return surface_; }
 
 private:
     Texture() = default;

@@ -15,6 +15,8 @@ std::unique_ptr<View> View::createWindow(const std::string& title, int width, in
         logError("no display: %s", SDL_GetError());
         return nullptr;
     }
+    // A window scales the 2x images to its size: smooth them (headless frames stay 1:1).
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<View> view(new View());
     view->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -105,6 +107,19 @@ Vec2 View::frameToDesign(Vec2 pixel) const
         return Vec2();
     return Vec2((pixel.x - viewport_.origin.x) / viewScale_,
                 (viewport_.origin.y + viewport_.size.height - pixel.y) / viewScale_);
+}
+
+Vec2 View::windowToDesign(Vec2 windowPoint) const
+{
+    if (!window_)
+        return frameToDesign(windowPoint);
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    Size frame = getFrameSize();
+    float scaleX = windowWidth > 0 ? frame.width / float(windowWidth) : 1;
+    float scaleY = windowHeight > 0 ? frame.height / float(windowHeight) : 1;
+    return frameToDesign(Vec2(windowPoint.x * scaleX, windowPoint.y * scaleY));
 }
 
 Image View::readPixels() const

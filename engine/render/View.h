@@ -33,7 +33,8 @@ public:
 
     // In pixels.
     Size getFrameSize() const;
-    // The window was resized by the player; call with the new drawable size in pixels.
+    // The window was resized by the player; call with the new drawable size in pixels (which the
+    // view also reads back from the renderer).
     void frameSizeChanged(int width, int height);
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
@@ -43,6 +44,9 @@ public:
     float getViewScale() const { return viewScale_; }
     // A frame pixel position (origin top-left) in design points (origin bottom-left).
     Vec2 frameToDesign(Vec2 pixel) const;
+    // A mouse or touch position in window coordinates (which differ from pixels on high-density
+    // screens) in design points.
+    Vec2 windowToDesign(Vec2 windowPoint) const;
 
     // The last drawn frame, whole.
     Image readPixels() const;

@@ -28,28 +28,27 @@ void SceneFields::wrongType(const std::string& key, const std::string& expected)
     report("field \"" + key + "\" should be " + expected + "; skipped");
 }
 
-std::optional<std::string> SceneFields::text(const std::string& key)
+template <class T>
+std::optional<T> SceneFields::plain(const std::string& key, const char* expected)
 {
     const picojson::value* value = find(key);
     if (!value)
         return std::nullopt;
-    if (!value->is<std::string>()) {
-        wrongType(key, "a string");
+    if (!value->is<T>()) {
+        wrongType(key, expected);
         return std::nullopt;
     }
-    return value->get<std::string>();
+    return value->get<T>();
+}
+
+std::optional<std::string> SceneFields::text(const std::string& key)
+{
+    return plain<std::string>(key, "a string");
 }
 
 std::optional<double> SceneFields::number(const std::string& key)
 {
-    const picojson::value* value = find(key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is<double>()) {
-        wrongType(key, "a number");
-        return std::nullopt;
-    }
-    return value->get<double>();
+    return plain<double>(key, "a number");
 }
 
 std::optional<int> SceneFields::integer(const std::string& key)
@@ -67,14 +66,7 @@ std::optional<int> SceneFields::integer(const std::string& key)
 
 std::optional<bool> SceneFields::flag(const std::string& key)
 {
-    const picojson::value* value = find(key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is<bool>()) {
-        wrongType(key, "true or false");
-        return std::nullopt;
-    }
-    return value->get<bool>();
+    return plain<bool>(key, "true or false");
 }
 
 std::optional<std::vector<double>> SceneFields::numbers(const std::string& key, size_t count)

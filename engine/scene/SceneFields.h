@@ -43,6 +43,8 @@ public:
 
 private:
     const picojson::value* find(const std::string& key);
+    template <class T>
+    std::optional<T> plain(const std::string& key, const char* expected);
     std::optional<std::vector<double>> numbers(const std::string& key, size_t count);
     void wrongType(const std::string& key, const std::string& expected) const;
 

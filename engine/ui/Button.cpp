@@ -176,6 +176,8 @@ std::string Button::shownImage() const
 void Button::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, Color3B color)
 {
     const WidgetImage& image = currentImage();
+    color = pictureColor(color);
+    opacity = pictureOpacity(opacity);
     Color3B imageColor = color;
     uint8_t imageOpacity = opacity;
     uint8_t titleOpacity = opacity;

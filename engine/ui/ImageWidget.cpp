@@ -55,7 +55,7 @@ void ImageWidget::setContentSize(const Size& size)
 
 void ImageWidget::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, Color3B color)
 {
-    image_.draw(renderer, toWorld, getContentSize(), opacity, color);
+    image_.draw(renderer, toWorld, getContentSize(), pictureOpacity(opacity), pictureColor(color));
 }
 
 } // namespace engine

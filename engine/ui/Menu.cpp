@@ -1,6 +1,5 @@
 #include "engine/ui/Menu.h"
 
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
 #include "engine/ui/MenuItem.h"
 
@@ -25,8 +24,6 @@ bool Menu::init(const std::vector<MenuItem*>& items)
 {
     if (!Node::init())
         return false;
-    listener_ = TouchListener::create();
-    listener_->retain();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* touch) {
         if (!enabled_)
@@ -56,9 +53,6 @@ Menu::~Menu()
 {
     if (tracked_)
         tracked_->release();
-    // The node's own destructor takes the listener off the dispatcher.
-    if (listener_)
-        listener_->release();
 }
 
 void Menu::addItem(MenuItem* item, int zOrder)
@@ -70,12 +64,12 @@ void Menu::addItem(MenuItem* item, int zOrder)
 void Menu::onEnter()
 {
     Node::onEnter();
-    getEventDispatcher()->addListener(listener_, this);
+    listener_.attach(this);
 }
 
 void Menu::onExit()
 {
-    getEventDispatcher()->removeListener(listener_);
+    listener_.detach();
     track(nullptr);
     Node::onExit();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/Node.h"
+#include "engine/ui/StageTouchListener.h"
 
 #include <vector>
 
 namespace engine {
 
 class MenuItem;
-class TouchListener;
 
 // Holds menu items and gives them the touch: a touch that begins on a shown, enabled item is
 // claimed and swallowed; the item under the finger is selected as it moves; lifting over an
@@ -33,7 +33,7 @@ private:
     MenuItem* itemAt(Vec2 worldPoint) const;
     void track(MenuItem* item);
 
-    TouchListener* listener_ = nullptr;
+    StageTouchListener listener_;
     MenuItem* tracked_ = nullptr;
     bool enabled_ = true;
 };

@@ -1,7 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/core/Director.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
 #include "engine/ui/ScrollViewDelegate.h"
 #include "engine/ui/hitTesting.h"
@@ -47,8 +46,6 @@ bool ScrollView::init(const Size& viewSize, Node* container)
     setContentSize(viewSize);
     setContentOffset(startOffset());
 
-    listener_ = TouchListener::create();
-    listener_->retain();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* touch) { return touchBegan(touch); };
     listener_->onTouchMoved = [this](Touch* touch) { touchMoved(touch); };
@@ -57,24 +54,17 @@ bool ScrollView::init(const Size& viewSize, Node* container)
     return true;
 }
 
-ScrollView::~ScrollView()
-{
-    // The node's own destructor takes the listener off the dispatcher.
-    if (listener_)
-        listener_->release();
-}
-
 void ScrollView::onEnter()
 {
     Node::onEnter();
-    getEventDispatcher()->addListener(listener_, this);
+    listener_.attach(this);
     if (isScrolling())
         startMotion();
 }
 
 void ScrollView::onExit()
 {
-    getEventDispatcher()->removeListener(listener_);
+    listener_.detach();
     if (tracking_) {
         tracking_ = dragging_ = childClaimedTouch_ = false;
         axisX_.endDrag(now());

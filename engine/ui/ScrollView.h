@@ -2,12 +2,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/ScrollAxis.h"
+#include "engine/ui/StageTouchListener.h"
 
 namespace engine {
 
 class ScrollViewDelegate;
 class Touch;
-class TouchListener;
 
 // A rectangle of the view size through which a larger content node (the container) is seen
 // and dragged. Drawing is clipped to the view. The node's own content size is the view size;
@@ -30,7 +30,6 @@ public:
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
     bool init() override;
     bool init(const Size& viewSize, Node* container);
-    ~ScrollView() override;
 
     // The same as the node's content size.
     void setViewSize(const Size& size);
@@ -101,7 +100,7 @@ private:
     bool scrollsY() const { return direction_ != Direction::Horizontal; }
 
     Node* container_ = nullptr;
-    TouchListener* listener_ = nullptr;
+    StageTouchListener listener_;
     ScrollViewDelegate* delegate_ = nullptr;
     Direction direction_ = Direction::Vertical;
     ScrollAxis axisX_;

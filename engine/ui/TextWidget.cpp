@@ -126,7 +126,7 @@ Color3B TextWidget::shownColor() const
 
 void TextWidget::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, Color3B color)
 {
-    label_->visit(renderer, toWorld, opacity, color);
+    label_->visit(renderer, toWorld, pictureOpacity(opacity), pictureColor(color));
 }
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/hitTesting.h"
@@ -24,8 +23,8 @@ bool Widget::init()
     if (!Node::init())
         return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    listener_ = TouchListener::create();
-    listener_->retain();
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     listener_->onTouchBegan = [this](Touch* touch) { return touchBegan(touch); };
     listener_->onTouchMoved = [this](Touch* touch) { touchMoved(touch); };
     listener_->onTouchEnded = [this](Touch* touch) { touchEnded(touch); };
@@ -33,24 +32,15 @@ bool Widget::init()
     return true;
 }
 
-Widget::~Widget()
-{
-    // The node's own destructor takes the listener off the dispatcher.
-    if (listener_)
-        listener_->release();
-}
-
 void Widget::onEnter()
 {
     Node::onEnter();
-    if (listener_)
-        getEventDispatcher()->addListener(listener_, this);
+    listener_.attach(this);
 }
 
 void Widget::onExit()
 {
-    if (listener_)
-        getEventDispatcher()->removeListener(listener_);
+    listener_.detach();
     tracking_ = false;
     scrollAncestor_ = nullptr;
     setHighlighted(false);
@@ -67,6 +57,16 @@ void Widget::setEnabled(bool enabled)
         setHighlighted(false);
     }
     highlightChanged();
+}
+
+uint8_t Widget::pictureOpacity(uint8_t displayed) const
+{
+    return isCascadeOpacityEnabled() ? displayed : getOpacity();
+}
+
+Color3B Widget::pictureColor(Color3B displayed) const
+{
+    return isCascadeColorEnabled() ? displayed : getColor();
 }
 
 bool Widget::hitTest(Vec2 worldPoint) const

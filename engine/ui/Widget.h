@@ -2,13 +2,13 @@
 
 #include "engine/core/Node.h"
 #include "engine/events/Touch.h"
+#include "engine/ui/StageTouchListener.h"
 
 #include <functional>
 
 namespace engine {
 
 class ScrollView;
-class TouchListener;
 
 // A node that answers the single touch itself. A touch that begins on a shown, enabled,
 // touch-enabled widget is claimed (and swallowed, by default); the widget then reports every
@@ -19,12 +19,16 @@ class TouchListener;
 //   Cancelled  when the finger lifts elsewhere, or the touch is taken away.
 // Inside a scroll view, a touch that turns into a drag of the list is cancelled for the
 // widget, so dragging a list never presses a button in one of its rows.
+//
+// A widget's pictures (images, title, text) belong to it the way children do: a widget
+// cascades its opacity and colour by default, so its pictures fade and tint with its parents;
+// with cascading switched off they show at the widget's own opacity and colour, untouched by
+// a fading parent (a button that stays solid while its panel fades in).
 class Widget : public Node {
 public:
     using TouchHandler = std::function<void(Widget* sender, TouchPhase phase)>;
 
     bool init() override;
-    ~Widget() override;
 
     // Replaces the handler; an empty handler is allowed.
     void setTouchHandler(TouchHandler handler) { handler_ = std::move(handler); }
@@ -50,6 +54,10 @@ public:
 protected:
     // The pressed look goes on and off with this.
     virtual void highlightChanged() {}
+    // What the widget's pictures are drawn with, given the displayed opacity and colour that
+    // draw() receives.
+    uint8_t pictureOpacity(uint8_t displayed) const;
+    Color3B pictureColor(Color3B displayed) const;
 
 private:
     bool touchBegan(Touch* touch);
@@ -62,7 +70,7 @@ private:
     bool draggedAway() const;
 
     TouchHandler handler_;
-    TouchListener* listener_ = nullptr;
+    StageTouchListener listener_;
     ScrollView* scrollAncestor_ = nullptr;
     bool listening_ = false;
     bool enabled_ = true;

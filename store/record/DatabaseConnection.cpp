@@ -18,8 +18,9 @@ DatabaseConnection::StatementListener& statementListener()
 // makes each of them one sync of the log, so a saved move survives a power cut. Closing a
 // connection would copy the log into the database (two more syncs per commit), so it is left
 // for later: once the log holds this many pages, the closing connection copies it over and
-// removes it. The log is never copied while a connection is open, since each next one would
-// have to read it all again and would not know what was copied.
+// removes it. SQLite's own copy after a commit is off (the log hook replaces it): the log
+// would stay, and every next connection would read it all again without knowing what was
+// copied, so it would never start over.
 constexpr int checkpointPages = 250;
 
 int noteLogSize(void* pages, sqlite3*, const char*, int pagesInLog)

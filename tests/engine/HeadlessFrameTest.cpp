@@ -108,6 +108,7 @@ TEST_F(HeadlessFrames, ScreenshotIsWrittenAfterTheNextFrameAndReportsItsFullPath
 
     auto* capture = RenderTexture::create(320, 548);
     ASSERT_NE(capture, nullptr);
+    EXPECT_FALSE(capture->saveToFile("../elsewhere.jpg", ImageFormat::Jpeg)); // only plain names
     capture->render(scene);
     std::string reported;
     ASSERT_TRUE(capture->saveToFile("screenshot.jpg", ImageFormat::Jpeg, true,
@@ -121,6 +122,32 @@ TEST_F(HeadlessFrames, ScreenshotIsWrittenAfterTheNextFrameAndReportsItsFullPath
     EXPECT_EQ(written->w, 640);
     EXPECT_EQ(written->h, 1096);
     SDL_FreeSurface(written);
+}
 
-    EXPECT_FALSE(capture->saveToFile("../elsewhere.jpg", ImageFormat::Jpeg));
+TEST_F(HeadlessFrames, NineSliceStretchesItsMiddleAndIsComposedOncePerChange)
+{
+    auto* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+    // block.png is 20 x 10 points, red on the left half and blue on the right.
+    auto* panel = NineSliceSprite::create("block.png");
+    panel->setAnchorPoint(Vec2());
+    panel->setContentSize(Size(200, 60));
+    scene->addChild(panel);
+    director()->runWithScene(scene);
+    frames(3);
+    Image frame = director()->getView()->readPixels();
+    struct Case {
+        float x;
+        bool red;
+    } cases[] = {{1, true}, {50, true}, {99, true}, {101, false}, {150, false}, {199, false}};
+    for (const Case& c : cases) {
+        const uint8_t* pixel = pixelAt(frame, c.x, 30);
+        EXPECT_EQ(pixel[0], c.red ? 255 : 0) << c.x;
+        EXPECT_EQ(pixel[2], c.red ? 0 : 255) << c.x;
+    }
+    EXPECT_EQ(pixelAt(frame, 201, 30)[0], 0); // nothing beyond its size
+    EXPECT_EQ(panel->getComposeCount(), 1u);
+    panel->setContentSize(Size(100, 60));
+    frames(2);
+    EXPECT_EQ(panel->getComposeCount(), 2u);
 }

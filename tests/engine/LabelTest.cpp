@@ -28,7 +28,7 @@ TEST_F(Labels, WrappedTextGrowsByWholeLinesInItsWidth)
         {"first line\nsecond line", 240, 2},
         {"Supercalifragilisticexpialidocious", 60, 0},                 // a long word breaks between letters
         {"このカテゴリーのすべての進行状況をリセットしますか？", 120, 0}, // no spaces: CJK wraps between characters
-        {"이 카테고리의 모든 진행 상황을 초기화하시겠습니까?", 120, 0},
+        {"이 카테고리의 모든 진행 상황을 초기화하시겠습니까?", 120, 0}, // Korean breaks at its spaces
     };
     for (const Case& c : cases) {
         auto* label = Label::createWithSystemFont(c.text, "Helvetica", 14, Size(c.width, 0));
@@ -48,6 +48,11 @@ TEST_F(Labels, WrappedTextGrowsByWholeLinesInItsWidth)
         }
         EXPECT_FALSE(joined.empty());
     }
+
+    // Korean words stay whole.
+    auto* korean = Label::createWithSystemFont("리뷰를 작성하시겠습니까? 삭제할까요?", "Helvetica", 14, Size(140, 0));
+    for (const std::string& line : korean->getLines())
+        EXPECT_TRUE(line == "리뷰를" || line == "작성하시겠습니까?" || line == "삭제할까요?") << line;
 
     // The closing mark stays with its sentence instead of starting the next line.
     auto* japanese = Label::createWithSystemFont("リセットしますか？", "Helvetica", 14, Size(14 * 8.5f, 0));

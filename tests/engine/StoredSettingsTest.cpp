@@ -30,6 +30,8 @@ TEST_F(StoredSettings, ValuesSurviveARestartWithTheirTypes)
     settings.setDoubleForKey("ver", 1.0);
     settings.setIntegerForKey("clearCount", 23);
     settings.setStringForKey("name", "<a & \"b\">");
+    settings.setStringForKey("spaces", "  two\nlines  ");
+    settings.setStringForKey("blank", "   ");
     ASSERT_TRUE(settings.flush());
 
     UserSettings::destroyInstance();
@@ -38,6 +40,8 @@ TEST_F(StoredSettings, ValuesSurviveARestartWithTheirTypes)
     EXPECT_EQ(restarted.getDoubleForKey("ver"), 1.0);
     EXPECT_EQ(restarted.getIntegerForKey("clearCount"), 23);
     EXPECT_EQ(restarted.getStringForKey("name"), "<a & \"b\">");
+    EXPECT_EQ(restarted.getStringForKey("spaces"), "  two\nlines  ");
+    EXPECT_EQ(restarted.getStringForKey("blank"), "   ");
     EXPECT_EQ(restarted.getIntegerForKey("transCount", 7), 7);  // missing: the default
     EXPECT_EQ(restarted.getIntegerForKey("isDefault", 5), 5);   // another type: the default
     UserSettings::destroyInstance();

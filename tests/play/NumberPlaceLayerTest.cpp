@@ -320,12 +320,15 @@ TEST_F(PlayScreen, CheckSheetStepsThreeStatesOnGivenEnteredAndMemoDigits) {
 
     run(tapMass(0));  // a given 5 steps the 5 like its check key
     EXPECT_EQ(screen()->getCheckSheet().getState(5), 1);
+    run(tapMass(2));  // selects mass 2 only
+    EXPECT_EQ(screen()->getCheckSheet().getState(5), 1);
     run(tapMass(2));  // the selected mass tapped again steps its digit
     EXPECT_EQ(screen()->getCheckSheet().getState(5), 2);
     run(tapMass(10) + tapMass(10));  // a blank mass has no digit to step
     EXPECT_EQ(screen()->getCheckSheet().checksText(), R"({"1":0,"2":0,"3":0,"4":0,"5":2,"6":0,"7":0,"8":0,"9":0})");
 
-    run("tap @button_check3\n" + enter(10, 3));  // a digit entered later takes its state's colour
+    // A digit entered later takes its state's colour at once.
+    run("tap @button_check3\ntap @Button_yosoku\n" + enter(10, 3));
     EXPECT_EQ(colourOf(board->getMass(10)->getNumberLabel()), kCheckColour);
 }
 
@@ -347,9 +350,10 @@ TEST_F(PlayScreen, NumberKeysNeedASelectedMassAndActOnTouchDown) {
     EXPECT_EQ(screen()->getPuzzle().getNumberText(2), "2");
     run("up 97 124");
     EXPECT_EQ(dumped("blankLabel").at(0).at("text").to_str(), std::to_string(samplePuzzle::kBlankCount - 1));
-    run(tapMass(0) + "tap @Button_7");  // a given mass is never changed
-    EXPECT_EQ(screen()->getPuzzle().getNumberFromMass(0), 5);
     EXPECT_EQ(screen()->getHistory().stepCount(), 1);
+    run(tapMass(0) + "tap @Button_7");  // a tap on a given digit leaves the selection where it was
+    EXPECT_EQ(screen()->getPuzzle().getNumberFromMass(0), 5);
+    EXPECT_EQ(screen()->getPuzzle().getNumberText(2), "7");
 }
 
 TEST_F(PlayScreen, TheSharedPictureShowsTheBoardWithoutTheDialog) {
@@ -369,9 +373,9 @@ TEST_F(PlayScreen, TheSharedPictureShowsTheBoardWithoutTheDialog) {
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(picture);
     EXPECT_TRUE(screen()->getClearDialog()->isVisible());
-    EXPECT_TRUE(std::any_of(game->hostLog().begin(), game->hostLog().end(), [](const std::string& line) {
-        return line.find("postWithImage") != std::string::npos && line.find("screenshot.jpg") != std::string::npos;
-    }));
+    const std::string post = "host: post 0 I solved a NumberPlace puzzle (Beginner) in " +
+                             clockText(screen()->getElapsedTime()) + "! #NumberPlace image " + path;
+    EXPECT_NE(std::find(game->hostLog().begin(), game->hostLog().end(), post), game->hostLog().end()) << post;
 }
 
 // --- damaged records ---

@@ -142,4 +142,46 @@ TEST(DatabaseConnection, OpeningAMissingFileFailsWithoutCreatingIt)
     EXPECT_EQ(table.rowCount(), 0);
 }
 
+// Rows reach the game by column position, so each table's column list must be the shipped
+// file's columns in order.
+TEST(GameSchema, ColumnListsMatchTheShippedDatabase)
+{
+    struct Case {
+        std::string table;
+        const ColumnDefinitions& columns;
+        std::string text;
+    };
+    const Case cases[] = {
+        {TableQuestions::table(), TableQuestions::field(),
+            "id INTEGER PRIMARY KEY, type TEXT NOT NULL, question_data_id INTEGER NOT NULL"},
+        {TableQuestionsData::table(), TableQuestionsData::field(),
+            "id INTEGER PRIMARY KEY, type TEXT NOT NULL, question TEXT NOT NULL, answer TEXT NOT NULL"},
+        {TableQuestionInputs::table(), TableQuestionInputs::field(),
+            "id INTEGER PRIMARY KEY, inputs TEXT, histories TEXT, checks TEXT, history_point INTEGER"},
+        {TableQuestionResults::table(), TableQuestionResults::field(),
+            "id INTEGER PRIMARY KEY, time INTEGER, status INTEGER NOT NULL"},
+    };
+    sqlite3* shipped = nullptr;
+    ASSERT_EQ(sqlite3_open_v2("file:" NP_RESOURCES_DIR "/gamedata.db?immutable=1", &shipped,
+                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(columnDefinitionsText(c.columns), c.text);
+        std::string shippedText;
+        sqlite3_stmt* info = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(shipped, ("PRAGMA table_info(" + c.table + ")").c_str(), -1,
+                      &info, nullptr), SQLITE_OK);
+        while (sqlite3_step(info) == SQLITE_ROW) {
+            shippedText += std::string(shippedText.empty() ? "" : ", ")
+                + reinterpret_cast<const char*>(sqlite3_column_text(info, 1)) + " "
+                + reinterpret_cast<const char*>(sqlite3_column_text(info, 2))
+                + (sqlite3_column_int(info, 5) ? " PRIMARY KEY" : "")
+                + (sqlite3_column_int(info, 3) ? " NOT NULL" : "");
+        }
+        sqlite3_finalize(info);
+        EXPECT_EQ(shippedText, c.text);
+    }
+    sqlite3_close(shipped);
+}
+
 }  // namespace

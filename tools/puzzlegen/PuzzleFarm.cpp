@@ -33,6 +33,9 @@ public:
         std::lock_guard lock(mutex_);
         ++count_.attempts;
         count_.busy += took;
+        if (done_) {
+            return false;
+        }
         pending_.emplace(attempt, std::move(outcome));
         bool completed = false;
         // Only an unbroken run of attempts from 0 may be kept, so the pool never depends on

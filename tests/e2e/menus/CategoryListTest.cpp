@@ -7,38 +7,35 @@
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
-#include "store/TableQuestionsData.h"
 
 namespace {
 
-using Rows = std::vector<std::string>;
-
 const char* const kLevels[] = {"Beginner", "Basic", "Standard", "Advanced", "Expert"};
-
-int questionId(const std::string& key, int row)
-{
-    return static_cast<int>(TableQuestions::getQuestionResults(key).at(row).at("id").asInteger());
-}
-
-// Gives the beginner level 3 cleared and 1 started question, and the player's own beginner list
-// two questions, one of them cleared; then comes back to the category list to see it.
-void playSomeQuestions()
-{
-    for (int row = 0; row < 3; ++row) {
-        TableQuestionResults::update(questionId("beginner", row), 100 + row, 2);
-    }
-    TableQuestionResults::update(questionId("beginner", 3), 5, 1);
-    TableQuestionInputs::update(questionId("beginner", 3), "{}", "[]", "{}", 0);
-    for (int i = 0; i < 2; ++i) {
-        TableQuestions::addQuestion(static_cast<int>(TableQuestionsData::getQuestionData("beginner")["id"].asInteger()),
-                                    "beginner");
-    }
-    TableQuestionResults::update(questionId("beginner_c", 0), 42, 2);
-}
 
 } // namespace
 
-class CategoryList : public MenusTour {};
+class CategoryList : public MenusTour {
+protected:
+    // Gives the beginner level 3 cleared and 1 started question, and the player's own beginner
+    // list two questions, one of them cleared.
+    static void playSomeQuestions()
+    {
+        for (int row = 0; row < 3; ++row) {
+            TableQuestionResults::update(questionId("beginner", row), 100 + row, 2);
+        }
+        TableQuestionResults::update(questionId("beginner", 3), 5, 1);
+        TableQuestionInputs::update(questionId("beginner", 3), "{}", "[]", "{}", 0);
+        createOwnBeginnerQuestions(2);
+        TableQuestionResults::update(questionId("beginner_c", 0), 42, 2);
+    }
+    // The category list is built anew, as on the way back from a question list.
+    void revisit()
+    {
+        openCategory(kBeginnerRow);
+        run("key back\nwait 1");
+        ASSERT_EQ(sceneName(), "Select");
+    }
+};
 
 TEST_F(CategoryList, AFreshStartShowsEveryLevelUntouched)
 {
@@ -61,8 +58,7 @@ TEST_F(CategoryList, AFreshStartShowsEveryLevelUntouched)
 TEST_F(CategoryList, CountsShowClearedOverListedQuestions)
 {
     playSomeQuestions();
-    run("tap 40 " + std::to_string(rowCentreY(1)) + "\nwait 1\nkey back\nwait 1");
-    ASSERT_EQ(sceneName(), "Select");
+    revisit();
     EXPECT_EQ(rowTexts(1), (Rows{"Beginner", "3/120"}));
     dragList(300);
     EXPECT_EQ(rowTexts(7), (Rows{"Beginner", "1/2"}));
@@ -110,7 +106,7 @@ TEST_F(CategoryList, TouchingAHeadingDoesNothing)
 TEST_F(CategoryList, AllResetErasesProgressKeepsQuestionsAndTheScrollPosition)
 {
     playSomeQuestions();
-    run("tap 40 " + std::to_string(rowCentreY(1)) + "\nwait 1\nkey back\nwait 1");
+    revisit();
     dragList(100);
     const float offset = listOffset();
     ASSERT_GT(offset, -156) << "scrolled";

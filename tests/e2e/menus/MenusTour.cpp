@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "store/TableQuestions.h"
+#include "store/TableQuestionsData.h"
+
 namespace {
 
 constexpr float kListBottom = 100;
@@ -162,10 +165,10 @@ void MenusTour::scrollToRow(int row)
 {
     for (int attempt = 0; attempt < 40; ++attempt) {
         const float y = rowCentreY(row);
-        const float middle = kListBottom + kListHeight / 2;
-        if (std::fabs(y - middle) < kListHeight / 2 - kRowHeight) {
+        if (y - kRowHeight / 2 >= kListBottom && y + kRowHeight / 2 <= kListBottom + kListHeight) {
             return;
         }
+        const float middle = kListBottom + kListHeight / 2;
         dragList(std::clamp(middle - y, -280.0f, 280.0f));
     }
     ADD_FAILURE() << "row " << row << " never came into sight";
@@ -174,4 +177,25 @@ void MenusTour::scrollToRow(int row)
 void MenusTour::press(const std::string& title)
 {
     run("tap \"" + title + "\"\nwait 0.3");
+}
+
+void MenusTour::openCategory(int row)
+{
+    scrollToRow(row);
+    tapRow(row);
+    run("wait 1");
+    ASSERT_EQ(sceneName(), "QuestionSelect");
+}
+
+int MenusTour::questionId(const std::string& key, int row)
+{
+    return static_cast<int>(TableQuestions::getQuestionResults(key).at(row).at("id").asInteger());
+}
+
+void MenusTour::createOwnBeginnerQuestions(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const RowMap puzzle = TableQuestionsData::getQuestionData("beginner");
+        TableQuestions::addQuestion(static_cast<int>(puzzle.at("id").asInteger()), "beginner");
+    }
 }

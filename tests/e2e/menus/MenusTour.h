@@ -12,6 +12,8 @@
 // and keys through the input script, the host's calls from its log.
 class MenusTour : public ::testing::Test {
 protected:
+    using Rows = std::vector<std::string>;
+
     struct Shown {
         std::string type, name, text, image;
         float x = 0, y = 0, w = 0, h = 0;
@@ -46,10 +48,21 @@ protected:
     void tapRow(int row);
     // Drags the list up by `distance` points (down for negative) and lets it settle.
     void dragList(float distance);
-    // Brings `row` into sight at the middle of the list, dragging as a player would.
+    // Brings the whole of `row` into sight, dragging as a player would.
     void scrollToRow(int row);
     // Taps a titled button and waits out the alert's fade.
     void press(const std::string& title);
+
+    // Rows of the category list.
+    static constexpr int kBeginnerRow = 1;
+    static constexpr int kOwnBeginnerRow = 7;
+    // Opens the question list of the category list's row `row`.
+    void openCategory(int row);
+
+    // The question id at list position `row` of the store key.
+    static int questionId(const std::string& key, int row);
+    // Adds questions to the player's own beginner list, as its add button does.
+    static void createOwnBeginnerQuestions(int count);
 
     std::unique_ptr<HeadlessGame> game;
 

@@ -8,39 +8,8 @@
 #include "store/TableQuestions.h"
 #include "store/TableQuestionsData.h"
 
-namespace {
-
-using Rows = std::vector<std::string>;
-
-constexpr int kBeginnerRow = 1;    // on the category list
-constexpr int kOwnBeginnerRow = 7;
-
-int questionId(const std::string& key, int row)
-{
-    return static_cast<int>(TableQuestions::getQuestionResults(key).at(row).at("id").asInteger());
-}
-
-void createOwnBeginnerQuestions(int count)
-{
-    for (int i = 0; i < count; ++i) {
-        const RowMap puzzle = TableQuestionsData::getQuestionData("beginner");
-        TableQuestions::addQuestion(static_cast<int>(puzzle.at("id").asInteger()), "beginner");
-    }
-}
-
-} // namespace
-
 class QuestionList : public MenusTour {
 protected:
-    void openCategory(int row)
-    {
-        if (row > 6) {
-            dragList(300);
-        }
-        tapRow(row);
-        run("wait 1");
-        ASSERT_EQ(sceneName(), "QuestionSelect");
-    }
     // The right edge of the node showing `text` or `image` in list row `row`.
     float rightEdgeInRow(int row, const std::string& textOrImage) const
     {

@@ -157,3 +157,22 @@ TEST_F(ButtonTest, TakesItsImageSizeUntilASizeIsSetThenStretchesTheImage)
     tap(150, 110);
     EXPECT_EQ(phases, (std::vector<std::string>{"began", "ended"})) << "the set size is what takes touches";
 }
+
+TEST_F(ButtonTest, FadesWithItsPanelUnlessItDoesNotCascade)
+{
+    auto* panel = engine::Node::create();
+    panel->setCascadeOpacityEnabled(true);
+    panel->setOpacity(0);
+    scene()->addChild(panel);
+    auto* fading = Button::create("key.png");
+    fading->setPosition(50, 50);
+    auto* solid = Button::create("key.png");
+    solid->setPosition(150, 50);
+    solid->setCascadeOpacityEnabled(false);
+    panel->addChild(fading);
+    panel->addChild(solid);
+
+    engine::Color3B key{0x2F, 0x7D, 0x8C};
+    EXPECT_NE(pixelAt(50, 50), key) << "fades with the panel";
+    EXPECT_EQ(pixelAt(150, 50), key) << "stays solid while the panel fades";
+}

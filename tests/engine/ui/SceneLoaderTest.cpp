@@ -46,7 +46,8 @@ TEST_F(SceneLoaderTest, BuildsEveryKindWithItsFieldsAndNamesFoundAnywhere)
     Node* root = nullptr;
     std::string messages = loadCapturing([] { return SceneLoader::load("publish/EveryKind.json"); }, root);
     EXPECT_EQ(messages, "") << "a sound file loads silently";
-    ASSERT_NE(find<engine::Layer>(root, "root"), nullptr) << "the root is found by its own name too";
+    ASSERT_NE(dynamic_cast<engine::Layer*>(root), nullptr);
+    EXPECT_EQ(root->getName(), "root");
     EXPECT_EQ(root->getContentSize(), engine::Size(320, 548));
 
     auto* paper = find<engine::ColorLayer>(root, "paper");

@@ -321,3 +321,17 @@ TEST_F(TableViewTest, AButtonInARowTakesTapsButADragMovesTheList)
     tap(290, 80);
     EXPECT_TRUE(rows.buttonPhases.empty());
 }
+
+TEST_F(TableViewTest, AnAnimatedOffsetGlidesThereAndLandsExactly)
+{
+    makeTable();
+    int scrolls = rows.scrolls;
+    table->setContentOffset(Vec2(0, -37.5f), true);
+    EXPECT_EQ(table->getContentOffset().y, -156) << "not at once";
+    frames(2);
+    EXPECT_GT(table->getContentOffset().y, -156);
+    EXPECT_LT(table->getContentOffset().y, -37.5f);
+    settle();
+    EXPECT_EQ(table->getContentOffset().y, -37.5f);
+    EXPECT_GT(rows.scrolls, scrolls + 2) << "every step is a scroll";
+}

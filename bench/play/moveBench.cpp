@@ -1,0 +1,89 @@
+// One move end to end on the real game, headless: the touch down on a number key, the rules, the
+// board, the undo step and both saved rows, on a puzzle whose history is already long.
+#include "engine/core/Director.h"
+#include "engine/core/FadeTransition.h"
+#include "host/HeadlessGame.h"
+#include "play/NumberPlaceLayer.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const std::string kQuestion = "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+const std::string kAnswer = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+constexpr int kQuestionId = 1;
+
+// A history of `steps` memo toggles on mass 2, all applied.
+std::string longHistory(int steps) {
+    std::string text = "[";
+    for (int step = 0; step < steps; ++step) {
+        text += step ? "," : "";
+        text += step % 2 ? R"([{"newNumber":[],"oldNumber":["1"],"selectMass":"2"}])"
+                         : R"([{"newNumber":["1"],"oldNumber":[],"selectMass":"2"}])";
+    }
+    return text + "]";
+}
+
+void writeDatabase(const std::string& path, int historySteps) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    const std::string sql =
+        "create table questions (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question_data_id INTEGER NOT NULL);"
+        "create table questions_data (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question TEXT NOT NULL,"
+        " answer TEXT NOT NULL);"
+        "create table question_inputs (id INTEGER PRIMARY KEY, inputs TEXT, histories TEXT, checks TEXT,"
+        " history_point INTEGER);"
+        "create table question_results (id INTEGER PRIMARY KEY, time INTEGER, status INTEGER NOT NULL);"
+        "insert into questions_data values (1, 'beginner', '" + kQuestion + "', '" + kAnswer + "');"
+        "insert into questions values (1, 'beginner', 1);"
+        "insert into question_results values (1, 300, 1);"
+        "insert into question_inputs values (1, '{}', '" + longHistory(historySteps) + "', '{}', " +
+        std::to_string(historySteps) + ");";
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void touchDownOnKey(engine::Director* director, engine::Vec2 key) {
+    director->injectTouch(engine::TouchPhase::Began, key);
+    director->injectTouch(engine::TouchPhase::Ended, key);
+}
+
+void BM_MoveWithLongHistory(benchmark::State& state) {
+    const int historySteps = static_cast<int>(state.range(0));
+    std::string directory = (std::filesystem::temp_directory_path() / "numberplace-bench-XXXXXX").string();
+    if (!mkdtemp(directory.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    writeDatabase(directory + "/gamedata.db", historySteps);
+    {
+        HostOptions options;
+        options.writableDir = directory + "/";
+        options.language = "en";
+        HeadlessGame game(options);
+        game.run("wait 1");
+        category_t category;
+        category.type = "beginner";
+        category.name = "Beginner";
+        engine::Director* director = engine::Director::getInstance();
+        director->replaceScene(engine::FadeTransition::create(0.5f, NumberPlaceLayer::createScene(category, kQuestionId, 0)));
+        game.runScript("wait 1\ntap 88.9 490.2");  // selects mass 2
+        const engine::Vec2 keys[] = {{34, 124}, {97, 124}};  // keys 1 and 2, in turn
+        int move = 0;
+        for (auto _ : state) {
+            touchDownOnKey(director, keys[move++ % 2]);
+        }
+        state.counters["history"] = historySteps;
+    }
+    std::filesystem::remove_all(directory);
+}
+
+}  // namespace
+
+BENCHMARK(BM_MoveWithLongHistory)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
