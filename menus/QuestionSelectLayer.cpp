@@ -1,10 +1,6 @@
 #include "menus/QuestionSelectLayer.h"
 
-#include <algorithm>
-
 #include "engine/core/Scene.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/KeyListener.h"
 #include "engine/io/formatString.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneLoader.h"
@@ -30,9 +26,6 @@
 
 namespace {
 
-constexpr float kWidth = 320;
-constexpr float kHeight = 548;
-constexpr float kListHeight = kHeight - 144;
 // Rows that fit into the list without scrolling.
 constexpr int kRowsInSight = 10;
 
@@ -61,19 +54,19 @@ const char* starImage(int status)
     }
 }
 
-std::string timeText(const RowMap& row)
-{
-    const int status = static_cast<int>(row.count("status") ? row.at("status").asInteger() : 0);
-    if (status != kStatusCleared) {
-        return "00:00";
-    }
-    return clockText(static_cast<float>(row.at("time").asInteger()));
-}
-
+// A column of a list row as an integer; 0 when null or missing (a question never played).
 int integerOf(const RowMap& row, const char* column)
 {
     const auto found = row.find(column);
     return found == row.end() ? 0 : static_cast<int>(found->second.asInteger());
+}
+
+std::string timeText(const RowMap& row)
+{
+    if (integerOf(row, "status") != kStatusCleared) {
+        return "00:00";
+    }
+    return clockText(static_cast<float>(integerOf(row, "time")));
 }
 
 } // namespace
@@ -100,7 +93,7 @@ bool QuestionSelectLayer::init()
     if (!Layer::init()) {
         return false;
     }
-    setContentSize(engine::Size(kWidth, kHeight));
+    setContentSize(engine::Size(kMenuWidth, kMenuHeight));
     initKeyEvent();
     isEditMode = false;
     return true;
@@ -108,9 +101,7 @@ bool QuestionSelectLayer::init()
 
 void QuestionSelectLayer::initKeyEvent()
 {
-    auto* listener = engine::KeyListener::create();
-    listener->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-    getEventDispatcher()->addListener(listener, this);
+    listenForKeys(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }
 
 void QuestionSelectLayer::readRows()
@@ -148,53 +139,37 @@ void QuestionSelectLayer::onEnterTransitionDidFinish()
     showAdOrReview();
 }
 
-void QuestionSelectLayer::onExitTransitionDidStart()
-{
-    Layer::onExitTransitionDidStart();
-}
-
-void QuestionSelectLayer::onExit()
-{
-    Layer::onExit();
-}
-
 void QuestionSelectLayer::initNavigationButton(engine::Node* node)
 {
     const engine::Size size(kNavWidth, kNavHeight);
-    const float centreY = kHeight - kNavHeight / 2 - 5;
+    const float centreY = kMenuHeight - kNavHeight / 2 - 5;
 
-    auto* back = createMenuButton("back", LocalizedString("back"), kNavTitleSize, size, engine::Vec2(kNavWidth / 2 + 5, centreY));
+    auto* back = createMenuButton("back", LocalizedString("back"), kNavTitleSize, size,
+                                  engine::Vec2(kNavWidth / 2 + 5, centreY));
     back->setTouchHandler(
         [this](engine::Widget* sender, engine::TouchPhase phase) { onTouchBackButton(sender, phase); });
-    node->addChild(back, 10);
+    node->addChild(back, kButtonZOrder);
 
-    auto* edit = createMenuButton("edit", LocalizedString("edit"), kNavTitleSize, size, engine::Vec2(kWidth - 30, centreY));
+    auto* edit = createMenuButton("edit", LocalizedString("edit"), kNavTitleSize, size,
+                                  engine::Vec2(kMenuWidth - 30, centreY));
     edit->setTouchHandler([this](engine::Widget*, engine::TouchPhase phase) {
         if (phase == engine::TouchPhase::Ended) {
             editMode();
         }
     });
-    node->addChild(edit, 10);
+    node->addChild(edit, kButtonZOrder);
 }
 
 void QuestionSelectLayer::initTabButton(engine::Node* node)
 {
     const engine::Size size(kTabWidth, kTabHeight);
-    const auto handler = [this](engine::Widget* sender, engine::TouchPhase phase) {
-        onTouchTabButton(sender, phase);
-    };
-
-    auto* create = createMenuButton("questionCreate", LocalizedString("question_create"), kTabTitleSize, size,
-                              engine::Vec2(kWidth * 0.75f, 75));
-    create->setTag(kCreateQuestion);
-    create->setTouchHandler(handler);
-    node->addChild(create, 10);
-
-    auto* remove = createMenuButton("questionDelete", LocalizedString("question_delete"), kTabTitleSize, size,
-                              engine::Vec2(kWidth * 0.25f, 75));
-    remove->setTag(kDeleteQuestions);
-    remove->setTouchHandler(handler);
-    node->addChild(remove, 10);
+    addTabButtons(node,
+                  {
+                      {"questionCreate", kCreateQuestion, "question_create", kMenuWidth * 0.75f, size},
+                      {"questionDelete", kDeleteQuestions, "question_delete", kMenuWidth * 0.25f, size},
+                  },
+                  kTabTitleSize,
+                  [this](engine::Widget* sender, engine::TouchPhase phase) { onTouchTabButton(sender, phase); });
 }
 
 void QuestionSelectLayer::onTouchBackButton(engine::Widget*, engine::TouchPhase eventType)
@@ -227,8 +202,9 @@ void QuestionSelectLayer::initTableView(engine::Node* node)
     if (n <= kRowsInSight) {
         offsetIdx = 0;
     }
-    offsetIdx = std::clamp(offsetIdx, 0, n);
-    float y = static_cast<float>(static_cast<int>(kListHeight) - static_cast<int>(kRowHeight) * (n - offsetIdx));
+    const int listHeight = static_cast<int>(kListHeight);
+    const int rowHeight = static_cast<int>(kRowHeight);
+    float y = static_cast<float>(listHeight - rowHeight * (n - offsetIdx));
     if (y > 0 && n > kRowsInSight) {
         y = 0;
     }
@@ -281,8 +257,9 @@ void QuestionSelectLayer::resetConfirm(engine::Widget* sender, engine::TouchPhas
         return;
     }
     resetIndex = sender->getTag();
-    ModalAlert::create()->show(this, LocalizedFormat("reset_confirm", {resetIndex + 1}), LocalizedString("reset"),
-                               [this] { reset(); }, LocalizedString("cancel"), nullptr);
+    const std::string message = LocalizedFormat("reset_confirm", {resetIndex + 1});
+    ModalAlert::create()->show(this, message, LocalizedString("reset"), [this] { reset(); },
+                               LocalizedString("cancel"), nullptr);
 }
 
 void QuestionSelectLayer::reset()
@@ -314,9 +291,9 @@ void QuestionSelectLayer::addQuestion()
 
 void QuestionSelectLayer::deleteQuestionsConfirm()
 {
-    ModalAlert::create()->show(this, LocalizedFormat("question_delete_confirm", {category.name}),
-                               LocalizedString("delete"), [this] { deleteQuestions(); }, LocalizedString("cancel"),
-                               nullptr);
+    const std::string message = LocalizedFormat("question_delete_confirm", {category.name});
+    ModalAlert::create()->show(this, message, LocalizedString("delete"), [this] { deleteQuestions(); },
+                               LocalizedString("cancel"), nullptr);
 }
 
 void QuestionSelectLayer::deleteQuestions()
@@ -355,8 +332,8 @@ engine::TableViewCell* QuestionSelectLayer::tableCellAtIndex(engine::TableView* 
     const float shift = isEditMode ? kEditShift : 0;
     engine::TableViewCell* cell = createRowCell(table, false);
 
-    addRowLabel(cell, engine::formatString("No. %ld", static_cast<long>(index) + 1), "Helvetica", listColors::ink,
-                engine::Vec2(0, 0), engine::Vec2(10, 10));
+    const std::string number = engine::formatString("No. %ld", static_cast<long>(index) + 1);
+    addRowLabel(cell, number, "Helvetica", listColors::ink, engine::Vec2(0, 0), engine::Vec2(10, 10));
     addRowLabel(cell, timeText(row), "Arial", listColors::softInk, engine::Vec2(1, 0),
                 engine::Vec2(kTimeRight - shift, 10));
 

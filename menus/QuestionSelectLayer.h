@@ -31,8 +31,6 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-    void onExit() override;
 
     virtual category_t getCategory() const { return category; }
     virtual void setCategory(category_t value) { category = std::move(value); }

@@ -1,14 +1,12 @@
 #include "menus/SelectLayer.h"
 
-#include <array>
+#include <iterator>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/KeyListener.h"
 #include "engine/io/formatString.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "engine/ui/TextWidget.h"
@@ -28,25 +26,10 @@
 
 namespace {
 
-constexpr float kWidth = 320;
-constexpr float kHeight = 548;
 constexpr const char* kLevels[] = {"beginner", "basic", "standard", "advanced", "expert"};
 
 enum TabTag { kDeveloperApps = 1, kShareApp = 2, kReviewApp = 3 };
 
-struct TabButton {
-    const char* name;
-    int tag;
-    const char* titleKey;
-    float centreX;
-    float width;
-};
-constexpr std::array<TabButton, 3> kTabButtons{{
-    {"developerApp", kDeveloperApps, "developer_app", kWidth - 70, 120},
-    {"shareApp", kShareApp, "share", 150, 60},
-    {"reviewApp", kReviewApp, "review", 60, 100},
-}};
-constexpr float kTabCentreY = 75;
 constexpr float kTabHeight = 30;
 constexpr float kTabTitleSize = 12;
 
@@ -72,7 +55,7 @@ bool SelectLayer::init()
     if (!Layer::init()) {
         return false;
     }
-    setContentSize(engine::Size(kWidth, kHeight));
+    setContentSize(engine::Size(kMenuWidth, kMenuHeight));
 
     for (int isCreated = 0; isCreated <= 1; ++isCreated) {
         for (const char* level : kLevels) {
@@ -98,9 +81,7 @@ bool SelectLayer::init()
 
 void SelectLayer::initKeyEvent()
 {
-    auto* listener = engine::KeyListener::create();
-    listener->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-    getEventDispatcher()->addListener(listener, this);
+    listenForKeys(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }
 
 void SelectLayer::initCount()
@@ -130,16 +111,6 @@ void SelectLayer::onEnterTransitionDidFinish()
     countAndShowAd();
 }
 
-void SelectLayer::onExitTransitionDidStart()
-{
-    Layer::onExitTransitionDidStart();
-}
-
-void SelectLayer::onExit()
-{
-    Layer::onExit();
-}
-
 void SelectLayer::initTableView(engine::Node* node)
 {
     tableView = createListTable(node, this, this);
@@ -148,14 +119,14 @@ void SelectLayer::initTableView(engine::Node* node)
 
 void SelectLayer::initTabButton(engine::Node* node)
 {
-    for (const TabButton& tab : kTabButtons) {
-        auto* button = createMenuButton(tab.name, LocalizedString(tab.titleKey), kTabTitleSize,
-                                        engine::Size(tab.width, kTabHeight), engine::Vec2(tab.centreX, kTabCentreY));
-        button->setTag(tab.tag);
-        button->setTouchHandler(
-            [this](engine::Widget* sender, engine::TouchPhase phase) { onTouchTabButton(sender, phase); });
-        node->addChild(button, 10);
-    }
+    addTabButtons(node,
+                  {
+                      {"developerApp", kDeveloperApps, "developer_app", kMenuWidth - 70, {120, kTabHeight}},
+                      {"shareApp", kShareApp, "share", 150, {60, kTabHeight}},
+                      {"reviewApp", kReviewApp, "review", 60, {100, kTabHeight}},
+                  },
+                  kTabTitleSize,
+                  [this](engine::Widget* sender, engine::TouchPhase phase) { onTouchTabButton(sender, phase); });
 }
 
 void SelectLayer::onTouchTabButton(engine::Widget* sender, engine::TouchPhase eventType)
@@ -248,8 +219,8 @@ engine::TableViewCell* SelectLayer::tableCellAtIndex(engine::TableView* table, i
     case cellTypes_t::kCategory: {
         const category_t& category = categories.at(row.index);
         addRowLabel(cell, category.name, "Helvetica", listColors::ink, engine::Vec2(0, 0), left);
-        addRowLabel(cell, engine::formatString("%d/%d", category.clearedCount, category.questionCount), "Arial",
-                    listColors::softInk, engine::Vec2(1, 0), engine::Vec2(width - 10, 10));
+        const std::string counts = engine::formatString("%d/%d", category.clearedCount, category.questionCount);
+        addRowLabel(cell, counts, "Arial", listColors::softInk, engine::Vec2(1, 0), engine::Vec2(width - 10, 10));
         break;
     }
     case cellTypes_t::kHeading:

@@ -29,8 +29,6 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-    void onExit() override;
 
     virtual void transQuestionSelectScene(int index);
     virtual void onTouchTabButton(engine::Widget* sender, engine::TouchPhase eventType);

@@ -1,16 +1,16 @@
 #include "menus/menuParts.h"
 
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyListener.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
+#include "shell/localizedString.h"
 
 namespace {
 
-constexpr float kListWidth = 320;
-constexpr float kListHeight = 548 - 144;
-constexpr float kListBottom = 100;
 constexpr float kRuleIndent = 10;
 
 engine::ColorLayer* rectangle(engine::Color3B color, float width, float height)
@@ -21,6 +21,13 @@ engine::ColorLayer* rectangle(engine::Color3B color, float width, float height)
 }
 
 } // namespace
+
+void listenForKeys(engine::Node* layer, std::function<void(engine::KeyCode)> onKeyReleased)
+{
+    auto* listener = engine::KeyListener::create();
+    listener->onKeyReleased = std::move(onKeyReleased);
+    layer->getEventDispatcher()->addListener(listener, layer);
+}
 
 engine::Button* createMenuButton(const std::string& name, const std::string& title, float titleSize,
                                  engine::Size size, engine::Vec2 centre)
@@ -37,10 +44,22 @@ engine::Button* createMenuButton(const std::string& name, const std::string& tit
     return button;
 }
 
+void addTabButtons(engine::Node* node, std::initializer_list<MenuTab> tabs, float titleSize,
+                   const std::function<void(engine::Widget*, engine::TouchPhase)>& handler)
+{
+    for (const MenuTab& tab : tabs) {
+        auto* button = createMenuButton(tab.name, LocalizedString(tab.titleKey), titleSize, tab.size,
+                                        engine::Vec2(tab.centreX, kTabCentreY));
+        button->setTag(tab.tag);
+        button->setTouchHandler(handler);
+        node->addChild(button, kButtonZOrder);
+    }
+}
+
 engine::TableView* createListTable(engine::Node* parent, engine::TableViewDataSource* dataSource,
                                    engine::TableViewDelegate* delegate)
 {
-    auto* table = engine::TableView::create(dataSource, engine::Size(kListWidth, kListHeight));
+    auto* table = engine::TableView::create(dataSource, engine::Size(kMenuWidth, kListHeight));
     table->setDirection(engine::ScrollView::Direction::Vertical);
     table->setFillOrder(engine::TableView::FillOrder::TopDown);
     table->setDelegate(delegate);

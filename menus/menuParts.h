@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
+#include "engine/events/KeyCode.h"
+#include "engine/events/Touch.h"
 
 namespace engine {
 class Button;
@@ -14,13 +18,21 @@ class TableView;
 class TableViewCell;
 class TableViewDataSource;
 class TableViewDelegate;
+class Widget;
 } // namespace engine
 
 // The pieces both list screens are made of: their buttons, the table under the title bar, and
 // rows of 40 points with a background (named "background", so a touch can tint it), a rule and
 // labels.
 
+inline constexpr float kMenuWidth = 320;
+inline constexpr float kMenuHeight = 548;
+// The list runs between the buttons below and the title bar.
+inline constexpr float kListBottom = 100;
+inline constexpr float kListHeight = kMenuHeight - 144;
 inline constexpr float kRowHeight = 40;
+// Buttons stand above the list and the title bar.
+inline constexpr int kButtonZOrder = 10;
 inline constexpr float kRowLabelFontSize = 16;
 
 namespace listColors {
@@ -31,9 +43,26 @@ inline constexpr engine::Color3B rule{216, 208, 192};
 inline constexpr engine::Color3B highlight{207, 230, 234};
 } // namespace listColors
 
+// Hears the device keys for `layer` (released keys only) while it is on the stage.
+void listenForKeys(engine::Node* layer, std::function<void(engine::KeyCode)> onKeyReleased);
+
 // A filled accent button of the menus with a card-coloured title, centred at `centre`.
 engine::Button* createMenuButton(const std::string& name, const std::string& title, float titleSize,
                                  engine::Size size, engine::Vec2 centre);
+
+// One of the buttons below a list, centred at the height kTabCentreY.
+struct MenuTab {
+    const char* name;
+    int tag;
+    const char* titleKey;  // localized
+    float centreX;
+    engine::Size size;
+};
+inline constexpr float kTabCentreY = 75;
+
+// Adds the buttons below a list to `node`; each reports to `handler` with its tag.
+void addTabButtons(engine::Node* node, std::initializer_list<MenuTab> tabs, float titleSize,
+                   const std::function<void(engine::Widget*, engine::TouchPhase)>& handler);
 
 // The 320 x 404 list between the title bar and the buttons, rows from the top, added to
 // `parent` with z-order 1.

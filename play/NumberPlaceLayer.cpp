@@ -322,39 +322,29 @@ void NumberPlaceLayer::historyNextAll(float) {
 }
 
 void NumberPlaceLayer::pressedPrevious(engine::Widget*, engine::TouchPhase phase) {
-    switch (phase) {
-    case engine::TouchPhase::Began:
-        longPressFired = false;
-        scheduleOnce([this](float dt) { historyPreviousAll(dt); }, kLongPressSeconds, kUndoAllKey);
-        break;
-    case engine::TouchPhase::Ended:
-        if (!longPressFired) {
-            unschedule(kUndoAllKey);
-            historyPrevious(true);
-        }
-        break;
-    case engine::TouchPhase::Cancelled:
-        unschedule(kUndoAllKey);
-        break;
-    case engine::TouchPhase::Moved:
-        break;
-    }
+    pressedHistoryKey(phase, kUndoAllKey, &NumberPlaceLayer::historyPreviousAll, &NumberPlaceLayer::historyPrevious);
 }
 
 void NumberPlaceLayer::pressedNext(engine::Widget*, engine::TouchPhase phase) {
+    pressedHistoryKey(phase, kRedoAllKey, &NumberPlaceLayer::historyNextAll, &NumberPlaceLayer::historyNext);
+}
+
+// A tap takes one step on release; holding the key for a second takes all steps at once.
+void NumberPlaceLayer::pressedHistoryKey(engine::TouchPhase phase, const char* allKey,
+                                         void (NumberPlaceLayer::*all)(float), void (NumberPlaceLayer::*one)(bool)) {
     switch (phase) {
     case engine::TouchPhase::Began:
         longPressFired = false;
-        scheduleOnce([this](float dt) { historyNextAll(dt); }, kLongPressSeconds, kRedoAllKey);
+        scheduleOnce([this, all](float dt) { (this->*all)(dt); }, kLongPressSeconds, allKey);
         break;
     case engine::TouchPhase::Ended:
         if (!longPressFired) {
-            unschedule(kRedoAllKey);
-            historyNext(true);
+            unschedule(allKey);
+            (this->*one)(true);
         }
         break;
     case engine::TouchPhase::Cancelled:
-        unschedule(kRedoAllKey);
+        unschedule(allKey);
         break;
     case engine::TouchPhase::Moved:
         break;

@@ -122,6 +122,8 @@ private:
     void restoreSavedProgress();
     void refreshAfterInput();
     void runClearCheck();
+    void pressedHistoryKey(engine::TouchPhase phase, const char* allKey, void (NumberPlaceLayer::*all)(float),
+                           void (NumberPlaceLayer::*one)(bool));
     void replayOld(const HistoryEntry& entry);
     void replayNew(const HistoryEntry& entry);
     void showNumberText(const std::string& number);

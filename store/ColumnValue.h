@@ -22,8 +22,6 @@ public:
     void setInteger(int64_t value);
     void setText(std::string text);
 
-    bool operator==(const ColumnValue&) const = default;
-
 private:
     std::string text_;
     bool null_ = true;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Ref.h"
 
-#include <algorithm>
 
 namespace engine {
 
@@ -24,11 +23,6 @@ void AutoreleasePool::drain()
     draining.swap(objects_);
     for (Ref* object : draining)
         object->release();
-}
-
-bool AutoreleasePool::contains(const Ref* object) const
-{
-    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
 }
 
 } // namespace engine

@@ -14,7 +14,6 @@ public:
     void add(Ref* object);
     // Releases every object added so far; objects added while draining wait for the next drain.
     void drain();
-    bool contains(const Ref* object) const;
 
 private:
     std::vector<Ref*> objects_;

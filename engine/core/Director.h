@@ -39,8 +39,6 @@ public:
     // The design size (320 x 548 here) once the view has a design resolution, else the frame
     // size in points.
     Size getWinSize() const;
-    Size getVisibleSize() const { return getWinSize(); }
-    Vec2 getVisibleOrigin() const { return Vec2(); }
     // Pixels of the view's frame.
     Size getFrameSize() const;
 

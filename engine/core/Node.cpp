@@ -3,7 +3,6 @@
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/RetainedSnapshot.h"
-#include "engine/core/Scene.h"
 #include "engine/core/logging.h"
 #include "engine/render/Renderer.h"
 
@@ -18,8 +17,6 @@ namespace engine {
 namespace {
 
 unsigned long long nextArrival = 0;
-
-const char* const kUpdateKey = "engine.update";
 
 } // namespace
 
@@ -139,16 +136,6 @@ void Node::removeFromParentAndCleanup(bool cleanup)
         parent_->removeChild(this, cleanup);
 }
 
-void Node::removeChildByTag(int tag, bool cleanup)
-{
-    removeChild(getChildByTag(tag), cleanup);
-}
-
-void Node::removeChildByName(const std::string& name, bool cleanup)
-{
-    removeChild(getChildByName(name), cleanup);
-}
-
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
     if (!treeMayChange("removeAllChildren"))
@@ -173,14 +160,6 @@ Node* Node::getChildByName(const std::string& name) const
         if (child->name_ == name)
             return child;
     return nullptr;
-}
-
-Scene* Node::getScene() const
-{
-    const Node* node = this;
-    while (node->parent_)
-        node = node->parent_;
-    return dynamic_cast<Scene*>(const_cast<Node*>(node));
 }
 
 namespace {
@@ -447,18 +426,6 @@ bool Node::isScheduled(const std::string& key) const
 {
     return Director::getInstance()->getScheduler().isScheduled(this, key);
 }
-
-void Node::scheduleUpdate()
-{
-    schedule([this](float dt) { update(dt); }, 0, kUpdateKey);
-}
-
-void Node::unscheduleUpdate()
-{
-    unschedule(kUpdateKey);
-}
-
-void Node::update(float) {}
 
 // --- actions ---
 

@@ -15,7 +15,6 @@ namespace engine {
 class Action;
 class EventDispatcher;
 class Renderer;
-class Scene;
 
 // One node of the scene tree. Children are drawn in ascending z-order, equal z-orders in order
 // of arrival; children with negative z-order are drawn before their parent. The tree owns its
@@ -44,8 +43,6 @@ public:
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
-    void removeChildByTag(int tag, bool cleanup = true);
-    void removeChildByName(const std::string& name, bool cleanup = true);
     virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     void removeAllChildrenWithCleanup(bool cleanup);
 
@@ -55,8 +52,6 @@ public:
     size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    // The scene this node is in, or null.
-    Scene* getScene() const;
 
     // Finds nodes by name. A plain name looks at the direct children; a name with a leading "//"
     // searches the whole subtree (depth first, children in drawing order). The callback returns
@@ -169,10 +164,6 @@ public:
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();
     bool isScheduled(const std::string& key) const;
-    // Calls update(dt) every frame.
-    void scheduleUpdate();
-    void unscheduleUpdate();
-    virtual void update(float dt);
 
     // --- actions ---
     Action* runAction(Action* action);

@@ -56,11 +56,6 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const
     });
 }
 
-size_t Scheduler::size() const
-{
-    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.alive; });
-}
-
 void Scheduler::update(double dt)
 {
     updating_ = true;

@@ -20,7 +20,6 @@ public:
     void unschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
-    size_t size() const;
 
     // Advances the clock; callbacks scheduled meanwhile start counting at the next update.
     void update(double dt);

@@ -26,13 +26,11 @@ public:
     void removeListener(EventListener* listener);
     void removeListenersFor(Node* owner);
     void removeAll();
-    size_t listenerCount() const { return listeners_.size(); }
 
     // A touch phase at a world design point.
     void dispatchTouch(TouchPhase phase, Vec2 location);
     // Sends a cancel to the listeners that hold the current touch (a screen change began).
     void cancelTouch();
-    bool isTouchActive() const { return touchActive_; }
     void dispatchKey(KeyCode key, bool pressed);
 
 private:

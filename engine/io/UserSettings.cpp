@@ -155,12 +155,6 @@ void UserSettings::setStringForKey(const std::string& key, const std::string& va
     set(key, "string", value);
 }
 
-void UserSettings::deleteValueForKey(const std::string& key)
-{
-    if (values_.erase(key))
-        dirty_ = true;
-}
-
 bool UserSettings::flush()
 {
     pugi::xml_document document;

@@ -30,7 +30,6 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
-    void deleteValueForKey(const std::string& key);
 
     // False when the file could not be written (the values stay in memory).
     bool flush();

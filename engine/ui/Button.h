@@ -60,7 +60,6 @@ public:
     void setTitleColor(const Color3B& color);
     Color3B getTitleColor() const;
 
-    std::string typeName() const override { return "Button"; }
     std::string shownText() const override { return getTitleText(); }
     // The image on screen now: pressed, disabled or normal.
     std::string shownImage() const override;

@@ -31,7 +31,6 @@ public:
 
     void setContentSize(const Size& size) override;
 
-    std::string typeName() const override { return "ImageWidget"; }
     std::string shownImage() const override { return image_.getName(); }
 
     void draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, Color3B color) override;

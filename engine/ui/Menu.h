@@ -27,7 +27,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    std::string typeName() const override { return "Menu"; }
 
 private:
     MenuItem* itemAt(Vec2 worldPoint) const;

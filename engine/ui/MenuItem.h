@@ -29,7 +29,6 @@ public:
     // Whether a world point lies on the item.
     bool containsWorldPoint(Vec2 worldPoint) const;
 
-    std::string typeName() const override { return "MenuItem"; }
 
 protected:
     void runCallback();

@@ -67,7 +67,6 @@ public:
     void setContentSize(const Size& size) override;
     void onEnter() override;
     void onExit() override;
-    std::string typeName() const override { return "ScrollView"; }
 
 protected:
     // Called after the offset changed, before the delegate hears of it.

@@ -22,7 +22,6 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-    std::string typeName() const override { return "SpriteMenuItem"; }
 
 private:
     void adopt(Node* image);

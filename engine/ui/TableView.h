@@ -53,7 +53,6 @@ public:
     int indexAtWorldPoint(Vec2 worldPoint) const;
     int numberOfCells() const { return static_cast<int>(rowEnds_.size()); }
 
-    std::string typeName() const override { return "TableView"; }
 
 protected:
     void offsetChanged() override;

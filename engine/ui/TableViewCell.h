@@ -17,7 +17,6 @@ public:
     int getIndex() const { return index_; }
     void setIndex(int index) { index_ = index; }
 
-    std::string typeName() const override { return "TableViewCell"; }
 
 private:
     int index_ = kNoIndex;

@@ -35,7 +35,6 @@ public:
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const;
 
-    std::string typeName() const override { return "TextWidget"; }
     std::string shownText() const override { return getText(); }
     Color3B shownColor() const override;
 

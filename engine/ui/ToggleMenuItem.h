@@ -28,7 +28,6 @@ public:
     void setEnabled(bool enabled) override;
     void setContentSize(const Size& size) override;
 
-    std::string typeName() const override { return "ToggleMenuItem"; }
 
 private:
     void centreSelectedItem();

@@ -72,7 +72,6 @@ private:
     TouchHandler handler_;
     StageTouchListener listener_;
     ScrollView* scrollAncestor_ = nullptr;
-    bool listening_ = false;
     bool enabled_ = true;
     bool touchEnabled_ = true;
     bool swallowTouches_ = true;

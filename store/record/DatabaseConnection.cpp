@@ -29,10 +29,15 @@ int noteLogSize(void* pages, sqlite3*, const char*, int pagesInLog)
     return SQLITE_OK;
 }
 
+// Nothing may be thrown through SQLite's C frames: a failure ends the statement instead.
 int deliverRow(void* callback, int columnCount, char** values, char** /*names*/)
 {
-    (*static_cast<const DatabaseConnection::RowCallback*>(callback))(columnCount, values);
-    return 0;
+    try {
+        (*static_cast<const DatabaseConnection::RowCallback*>(callback))(columnCount, values);
+        return 0;
+    } catch (...) {
+        return 1;
+    }
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ public:
     // Opens an existing file for reading and writing. A missing file is not created: an
     // empty file in its place would hide the shipped database from the next start's copy.
     bool open(const std::string& path);
-    bool isOpen() const { return db_ != nullptr; }
     const std::string& errorMessage() const { return errorMessage_; }
 
     // Runs the statement, handing every result row to onRow (values null where SQL null).

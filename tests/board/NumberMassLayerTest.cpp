@@ -1,5 +1,7 @@
 #include "board/NumberMassLayer.h"
 
+#include "engine/core/AutoreleasePool.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +35,10 @@ protected:
         cell->setContentSize({34.4f, 34.4f});
         cell->initMemoNumberLabels();
     }
-    void TearDown() override { cell->release(); }
+    void TearDown() override {
+        cell->release();
+        engine::AutoreleasePool::getInstance().drain();
+    }
 
     NumberMassLayer* cell = nullptr;
 };

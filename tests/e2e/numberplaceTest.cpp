@@ -95,8 +95,11 @@ TEST_F(NumberplaceProgram, TwoRunsOfOneScriptWriteTheSameShotsAndDumps) {
 TEST_F(NumberplaceProgram, OpensAWindowUnderADisplayAndShootsTheDesignArea) {
     VirtualDisplay display;
     if (!display.isRunning()) GTEST_SKIP() << "no Xvfb to open a window on";
+    // The desktop's X and GL libraries keep memory to the end, so a sanitizer build checks this
+    // run for memory errors but not for leaks; the headless runs check the game's own.
     ProgramRun ok = runNumberplace({"--writable-dir", dir + "data", "--scale", "1", "--script", "-"},
-                                   "wait 0.5\nshot window.png\nquit\n", dir, {"DISPLAY=" + display.name()});
+                                   "wait 0.5\nshot window.png\nquit\n", dir,
+                                   {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(ok.status, 0) << ok.err;
     SDL_Surface* shot = IMG_Load((dir + "window.png").c_str());
     ASSERT_NE(shot, nullptr);

@@ -23,12 +23,19 @@ std::string readFile(const std::string& path) {
 
 namespace {
 
-// This process's environment without a display (a headless run must not need one), plus `extra`.
+bool isSetBy(const std::string& variable, const std::vector<std::string>& settings) {
+    for (const std::string& setting : settings)
+        if (variable.rfind(setting.substr(0, setting.find('=') + 1), 0) == 0) return true;
+    return false;
+}
+
+// This process's environment without a display (a headless run must not need one), with `extra`
+// in place of what it sets.
 std::vector<char*> environment(std::vector<std::string>& extra) {
     std::vector<char*> env;
     for (char** variable = environ; *variable; ++variable) {
-        std::string text = *variable;
-        if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0) env.push_back(*variable);
+        if (!isSetBy(*variable, {"DISPLAY=", "WAYLAND_DISPLAY="}) && !isSetBy(*variable, extra))
+            env.push_back(*variable);
     }
     for (std::string& variable : extra) env.push_back(variable.data());
     env.push_back(nullptr);

@@ -1,45 +1,12 @@
+#include "gradeChecks.h"
 #include "puzzleSets.h"
 
 #include "sudoku/Generator.h"
 #include "sudoku/Grader.h"
 #include "sudoku/Random.h"
-#include "sudoku/Solver.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// A step that places a digit the solution does not have there, or strikes the solution's own
-// digit, is wrong whatever else the grader does.
-void expectSound(const Grid& puzzle, const Grade& grade)
-{
-    Grid solution;
-    ASSERT_EQ(Solver::countSolutions(puzzle, 2, &solution), 1) << puzzle.toString();
-    int hardest = 0, score = 0;
-    for (const auto& step : grade.steps) {
-        ASSERT_FALSE(step.placed.empty() && step.eliminated.empty()) << techniqueName(step.technique) << " made no progress";
-        for (const auto& [mass, digit] : step.placed) {
-            ASSERT_EQ(solution.at(mass), digit) << techniqueName(step.technique) << " placed wrongly in " << puzzle.toString();
-        }
-        for (const auto& [mass, digit] : step.eliminated) {
-            ASSERT_NE(solution.at(mass), digit)
-                << techniqueName(step.technique) << " struck the answer at mass " << mass << " in " << puzzle.toString();
-        }
-        hardest = std::max(hardest, static_cast<int>(step.technique));
-        score += techniqueWeight(step.technique);
-    }
-    EXPECT_EQ(static_cast<int>(grade.hardest), hardest);
-    EXPECT_EQ(grade.score, score);
-    if (grade.solved) {
-        int placed = 0;
-        for (const auto& step : grade.steps) {
-            placed += static_cast<int>(step.placed.size());
-        }
-        EXPECT_EQ(placed + puzzle.givenCount(), 81) << "a solved grade places every blank once";
-    }
-}
-
-} // namespace
 
 TEST(GraderSoundness, EveryStepAgreesWithTheSolutionOnGeneratedPuzzles)
 {

@@ -1,3 +1,5 @@
+#include "gradeChecks.h"
+
 #include "sudoku/Grader.h"
 #include "sudoku/Level.h"
 #include "sudoku/Solver.h"
@@ -114,6 +116,7 @@ TEST_F(ShippedDatabase, EveryPuzzleIsSoundUniqueAndOfItsLevel)
         EXPECT_EQ(Solver::countSolutions(q, 2, &solution), 1) << "puzzle " << id;
         EXPECT_EQ(solution, a) << "puzzle " << id;
         const Grade grade = Grader::grade(q);
+        expectSound(q, grade);
         EXPECT_TRUE(kLevels[level].fits(grade, q.givenCount()))
             << "puzzle " << id << " (" << key << "): " << q.givenCount() << " givens, hardest "
             << techniqueName(grade.hardest) << (grade.solved ? "" : ", beyond");

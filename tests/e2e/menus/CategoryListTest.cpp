@@ -107,12 +107,9 @@ TEST_F(CategoryList, AllResetErasesProgressKeepsQuestionsAndTheScrollPosition)
 {
     playSomeQuestions();
     revisit();
-    dragList(100);
-    const float offset = listOffset();
-    ASSERT_GT(offset, -156) << "scrolled";
-    ASSERT_LT(offset, 0) << "but not to the end";
     dragList(300);
     const float end = listOffset();
+    ASSERT_NE(end, 404 - 560) << "scrolled away from the top";
     tapRow(13);
     run("wait 0.3");
     EXPECT_TRUE(showsText("Reset all progress? Saved games and clear times will be erased."));

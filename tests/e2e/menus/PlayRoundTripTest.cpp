@@ -8,7 +8,6 @@
 #include "shell/storeAddresses.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
-#include "store/TableQuestionsData.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
-#include "store/TableQuestionsData.h"
 
 class QuestionList : public MenusTour {
 protected:

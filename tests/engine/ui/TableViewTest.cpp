@@ -162,6 +162,20 @@ TEST_F(TableViewTest, AShortListStandsAtTheTop)
     EXPECT_EQ(table->getContentOffset(), Vec2(0, 84)) << "springs back to the top";
 }
 
+TEST_F(TableViewTest, FilledFromTheBottomRowZeroStandsAtTheBottom)
+{
+    for (int count : {14, 8}) {
+        rows.count = count;
+        rows.asked.clear();
+        makeTable();
+        table->setFillOrder(TableView::FillOrder::BottomUp);
+        EXPECT_EQ(table->getContentOffset(), Vec2(0, 0)) << count;
+        EXPECT_FLOAT_EQ(table->cellAtIndex(0)->getWorldBoundingBox().getMinY(), 100) << count;
+        EXPECT_EQ(table->indexAtWorldPoint(Vec2(10, 150)), 1) << count;
+        table->removeFromParent();
+    }
+}
+
 TEST_F(TableViewTest, ReusesCellsHandedBackAndKeepsNoPileOfUnusedOnes)
 {
     rows.count = 120;
