@@ -112,14 +112,9 @@ void WindowLoop::handle(const SDL_Event& event) {
 }
 
 void WindowLoop::touch(engine::TouchPhase phase, int windowX, int windowY) {
-    engine::View* view = director()->getView();
-    // Mouse positions are in window points; the frame may have more pixels (a HiDPI screen).
-    int windowWidth = 1, windowHeight = 1;
-    SDL_GetWindowSize(view->getWindow(), &windowWidth, &windowHeight);
-    engine::Size frame = view->getFrameSize();
-    engine::Vec2 pixel(windowX * frame.width / float(windowWidth), windowY * frame.height / float(windowHeight));
     touching_ = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
-    director()->injectTouch(phase, view->frameToDesign(pixel));
+    engine::Vec2 point = director()->getView()->windowToDesign(engine::Vec2(float(windowX), float(windowY)));
+    director()->injectTouch(phase, point);
 }
 
 void WindowLoop::cancelTouch() {

@@ -6,6 +6,7 @@
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
 #include "shell/localizedString.h"
+#include "shell/sceneSwitching.h"
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
@@ -28,20 +29,6 @@
 
 #include <iostream>
 
-// Interim: until the scene switching of the shell lands, the same two helpers here.
-#if __has_include("shell/sceneSwitching.h")
-#include "shell/sceneSwitching.h"
-#else
-#include "engine/core/FadeTransition.h"
-namespace {
-void replaceScene(engine::Scene* scene) {
-    engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(0.5f, scene));
-}
-engine::Widget* findChildrenFront(engine::Node* node, const std::string& name) {
-    return dynamic_cast<engine::Widget*>(node->findChild(name));
-}
-}  // namespace
-#endif
 
 namespace {
 

@@ -1,9 +1,9 @@
 // One move end to end on the real game, headless: the touch down on a number key, the rules, the
 // board, the undo step and both saved rows, on a puzzle whose history is already long.
 #include "engine/core/Director.h"
-#include "engine/core/FadeTransition.h"
 #include "host/HeadlessGame.h"
 #include "play/NumberPlaceLayer.h"
+#include "shell/sceneSwitching.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -70,7 +70,7 @@ void BM_MoveWithLongHistory(benchmark::State& state) {
         category.type = "beginner";
         category.name = "Beginner";
         engine::Director* director = engine::Director::getInstance();
-        director->replaceScene(engine::FadeTransition::create(0.5f, NumberPlaceLayer::createScene(category, kQuestionId, 0)));
+        replaceScene(NumberPlaceLayer::createScene(category, kQuestionId, 0));
         game.runScript("wait 1\ntap 88.9 490.2");  // selects mass 2
         const engine::Vec2 keys[] = {{34, 124}, {97, 124}};  // keys 1 and 2, in turn
         int move = 0;

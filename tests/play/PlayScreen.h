@@ -3,9 +3,9 @@
 #include "host/HeadlessGame.h"
 #include "play/NumberPlaceLayer.h"
 #include "play/samplePuzzle.h"
+#include "shell/sceneSwitching.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/FadeTransition.h"
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
@@ -80,8 +80,7 @@ protected:
         category_t category;
         category.type = "beginner";
         category.name = "Beginner";
-        engine::Director::getInstance()->replaceScene(
-            engine::FadeTransition::create(0.5f, NumberPlaceLayer::createScene(category, questionId, 3)));
+        replaceScene(NumberPlaceLayer::createScene(category, questionId, 3));
         game->run("wait 0.6");
     }
 
