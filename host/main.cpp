@@ -6,6 +6,7 @@
 #include "host/termination.h"
 
 #include <SDL.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -17,6 +18,7 @@ const int exitBadInput = 2;
 // The script's lines: a file, or standard input for "-"; null when the file cannot be read.
 std::unique_ptr<std::istream> openScript(const std::string& path) {
     if (path == "-") return std::make_unique<std::istream>(std::cin.rdbuf());
+    if (std::filesystem::is_directory(path)) return nullptr;
     auto file = std::make_unique<std::ifstream>(path);
     if (!*file) return nullptr;
     return file;
@@ -37,7 +39,9 @@ int run(const HostOptions& options) {
         try {
             ScriptPlayer(loop).playAll(*script);
         } catch (const ScriptError& error) {
-            std::cerr << "numberplace: script " << options.scriptPath << ", " << error.what() << std::endl;
+            std::string source =
+                options.scriptPath == "-" ? "the script on standard input" : "script \"" + options.scriptPath + "\"";
+            std::cerr << "numberplace: " << source << ", " << error.what() << std::endl;
             return exitBadInput;
         }
     } else if (!options.headless) {

@@ -63,10 +63,6 @@ public:
     void deleteQuestionsConfirm();
     void deleteQuestions();
 
-    bool getIsEditMode() const { return isEditMode; }
-    engine::TableView* getTableView() const { return tableView; }
-    ScrollBarView* getScrollBar() const { return scrollBar; }
-
 private:
     void initKeyEvent();
     void onKeyReleased(engine::KeyCode key);

@@ -50,10 +50,6 @@ public:
     void allReset();
     void countAndShowAd();
 
-    const std::vector<category_t>& getCategories() const { return categories; }
-    engine::TableView* getTableView() const { return tableView; }
-    ScrollBarView* getScrollBar() const { return scrollBar; }
-
 private:
     void initKeyEvent();
     void onKeyReleased(engine::KeyCode key);

@@ -31,9 +31,9 @@ inline constexpr float kMenuHeight = 548;
 inline constexpr float kListBottom = 100;
 inline constexpr float kListHeight = kMenuHeight - 144;
 inline constexpr float kRowHeight = 40;
+inline constexpr float kRowLabelFontSize = 16;
 // Buttons stand above the list and the title bar.
 inline constexpr int kButtonZOrder = 10;
-inline constexpr float kRowLabelFontSize = 16;
 
 namespace listColors {
 inline constexpr engine::Color3B card{255, 253, 248};

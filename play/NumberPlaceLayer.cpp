@@ -29,7 +29,6 @@
 
 #include <iostream>
 
-
 namespace {
 
 constexpr int kCleared = 2;
@@ -41,10 +40,6 @@ const char* const kUndoAllKey = "historyPreviousAll";
 const char* const kRedoAllKey = "historyNextAll";
 constexpr float kLongPressSeconds = 1.0f;
 const engine::Vec2 kBoardCorner(0, 188);
-
-const picojson::array& memoOf(const picojson::value& side) {
-    return side.get<picojson::array>();
-}
 
 }  // namespace
 
@@ -82,7 +77,7 @@ bool NumberPlaceLayer::init() {
     checkImages.clear();
     numberLayer = NumberLayer::create();
     if (!numberLayer) return false;
-    numberLayer->retain();  // until the scene file is loaded and the board goes into it
+    numberLayer->retain();  // the board waits for the scene file, which is loaded on entering the stage
     numberLayer->setDelegate(this);
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSpriteSheet);
     return true;
@@ -109,12 +104,7 @@ void NumberPlaceLayer::onEnter() {
     initKeyboard();
     initChecksheet();
     initQuestion();
-    if (puzzle.getInputs().empty()) {
-        createData();
-    } else {
-        puzzle.repairInputs();
-    }
-    history.repair(puzzle);
+    preparePlayState();
     numberLayer->createNumber(puzzle.getQuestion(), puzzle.getInputs());
     updateBlankLabel();
     updateModeLabel();
@@ -122,6 +112,16 @@ void NumberPlaceLayer::onEnter() {
     updateNumberColor();
     updateChecksheet();
     entering = false;
+}
+
+// Fresh inputs for a first visit; restored ones brought back to the shape the rules rely on.
+void NumberPlaceLayer::preparePlayState() {
+    if (puzzle.getInputs().empty()) {
+        createData();
+    } else {
+        puzzle.repairInputs();
+    }
+    history.repair(puzzle);
 }
 
 void NumberPlaceLayer::onEnterTransitionDidFinish() {
@@ -268,7 +268,7 @@ void NumberPlaceLayer::historyNext(bool saveAfter) {
 void NumberPlaceLayer::replayOld(const HistoryEntry& entry) {
     if (entry.oldNumber.is<picojson::array>()) {
         numberLayer->deleteNumber();
-        numberLayer->inputMemoNumbers(memoOf(entry.oldNumber));
+        numberLayer->inputMemoNumbers(entry.oldNumber.get<picojson::array>());
         puzzle.saveInputNumber(entry.mass, false);
         puzzle.saveInputNumber(entry.mass, true, entry.oldNumber);
     } else {
@@ -279,7 +279,7 @@ void NumberPlaceLayer::replayOld(const HistoryEntry& entry) {
 
 void NumberPlaceLayer::replayNew(const HistoryEntry& entry) {
     if (entry.newNumber.is<picojson::array>()) {
-        numberLayer->inputMemoNumbers(memoOf(entry.newNumber));
+        numberLayer->inputMemoNumbers(entry.newNumber.get<picojson::array>());
         puzzle.saveInputNumber(entry.mass, true, entry.newNumber);
     } else {
         showNumberText(entry.newNumber.get<std::string>());

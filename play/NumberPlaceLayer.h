@@ -120,6 +120,7 @@ private:
     void initChecksheet();
     void initQuestion();
     void restoreSavedProgress();
+    void preparePlayState();
     void refreshAfterInput();
     void runClearCheck();
     void pressedHistoryKey(engine::TouchPhase phase, const char* allKey, void (NumberPlaceLayer::*all)(float),

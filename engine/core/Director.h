@@ -22,9 +22,9 @@ class Scene;
 // the actions on the director's own clock. The clock only moves by stepFrame(), so a headless
 // run that steps in frames of the animation interval is fully deterministic.
 //
-// One frame (stepFrame): callbacks posted from other threads; the scheduler; the actions;
-// a pending scene change; drawing; pending render-texture files; the autorelease pool.
-// While the animation is stopped a frame does nothing but the posted callbacks and the pool.
+// One frame (stepFrame): callbacks posted from other threads; the scheduler; the actions; the
+// fade; a pending scene change; drawing; pending render-texture files; the autorelease pool.
+// While the animation is stopped, the clock, the scheduler, the actions and drawing stand still.
 class Director {
 public:
     static Director* getInstance();
@@ -36,8 +36,7 @@ public:
     void setView(std::unique_ptr<View> view);
     View* getView() const { return view_.get(); }
 
-    // The design size (320 x 548 here) once the view has a design resolution, else the frame
-    // size in points.
+    // The design size once the view has a design resolution (else the frame size; no view: 0 x 0).
     Size getWinSize() const;
     // Pixels of the view's frame.
     Size getFrameSize() const;
@@ -53,6 +52,7 @@ public:
     void runWithScene(Scene* scene);
     // Takes over at the end of the current frame (a FadeTransition fades; a plain scene cuts).
     void replaceScene(Scene* scene);
+    // During a fade this is the FadeTransition (see its incoming scene).
     Scene* getRunningScene() const { return runningScene_; }
     bool isInTransition() const;
 

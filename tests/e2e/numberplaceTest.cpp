@@ -13,6 +13,17 @@ int lineCount(const std::string& text) {
     return int(std::count(text.begin(), text.end(), '\n'));
 }
 
+// Width and height of a PNG file; 0 x 0 when it cannot be read.
+std::pair<int, int> pictureSize(const std::string& path) {
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    if (!picture) return {0, 0};
+    std::pair<int, int> size = {picture->w, picture->h};
+    SDL_FreeSurface(picture);
+    return size;
+}
+
+const std::pair<int, int> screenSize = {640, 1096};
+
 class NumberplaceProgram : public testing::Test {
 protected:
     ProgramRun run(std::vector<std::string> args, const std::string& input = "") {
@@ -64,19 +75,17 @@ TEST_F(NumberplaceProgram, ABadScriptLineStopsTheRunNamingTheLine) {
 TEST_F(NumberplaceProgram, RunsHeadlessWithoutADisplayAndWritesItsData) {
     ProgramRun ok = headless("wait 1\nshot first.png\nquit\nshot never.png\n");
     EXPECT_EQ(ok.status, 0) << ok.err;
-    SDL_Surface* shot = IMG_Load((dir + "first.png").c_str());
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 640);
-    EXPECT_EQ(shot->h, 1096);
-    SDL_FreeSurface(shot);
+    EXPECT_EQ(pictureSize(dir + "first.png"), screenSize);
     EXPECT_FALSE(std::filesystem::exists(dir + "never.png"));
     EXPECT_TRUE(std::filesystem::exists(dir + "data/gamedata.db"));
 }
 
 TEST_F(NumberplaceProgram, TwoRunsOfOneScriptWriteTheSameShotsAndDumps) {
+    // Into the first beginner puzzle, a number entered, time on the clock, a trip to the background.
     const std::string script =
-        "wait 1\ntap 160 300\nwait 0.7\nshot one.png\ndump one.json\ntap 160 100\nhold 100 200 1.2\n"
-        "wait 1\nshot two.png\ndump two.json\n";
+        "wait 1\ntap 160 444\nwait 1\ntap 160 484\nwait 1.5\ntap 17.7 490\ntap 160 124\nhold 100 200 1.2\n"
+        "wait 2.5\nshot one.png\ndump one.json\nbackground\nwait 3\nforeground\nwait 1\nshot two.png\n"
+        "dump two.json\n";
     std::string first = dir + "first/", second = dir + "second/";
     std::filesystem::create_directories(first);
     std::filesystem::create_directories(second);
@@ -90,6 +99,7 @@ TEST_F(NumberplaceProgram, TwoRunsOfOneScriptWriteTheSameShotsAndDumps) {
         EXPECT_FALSE(a.empty()) << file;
         EXPECT_TRUE(a == b) << file << " differs between the runs";
     }
+    EXPECT_NE(readFile(first + "two.json").find("\"scene\": \"NumberPlace\""), std::string::npos);
 }
 
 TEST_F(NumberplaceProgram, OpensAWindowUnderADisplayAndShootsTheDesignArea) {
@@ -101,12 +111,8 @@ TEST_F(NumberplaceProgram, OpensAWindowUnderADisplayAndShootsTheDesignArea) {
                                    "wait 0.5\nshot window.png\nquit\n", dir,
                                    {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(ok.status, 0) << ok.err;
-    SDL_Surface* shot = IMG_Load((dir + "window.png").c_str());
-    ASSERT_NE(shot, nullptr);
     // The window is 320 x 548; the shot is still the design area at two pixels a point.
-    EXPECT_EQ(shot->w, 640);
-    EXPECT_EQ(shot->h, 1096);
-    SDL_FreeSurface(shot);
+    EXPECT_EQ(pictureSize(dir + "window.png"), screenSize);
 }
 
 }  // namespace

@@ -436,3 +436,32 @@ TEST_F(PlayScreen, AnUnusableQuestionIsShownLockedAndItsRecordsAreLeftAlone) {
         EXPECT_TRUE(row("question_inputs", id).empty());
     }
 }
+
+TEST_F(PlayScreen, TheSceneFileHoldsEveryNodeTheScreenFinds) {
+    open();
+    struct Expected {
+        std::string name, type;
+        int tag;
+    };
+    std::vector<Expected> expected = {{"timeLabel", "TextWidget", -1},    {"levelLabel", "TextWidget", -1},
+                                      {"blankLabel", "TextWidget", -1},   {"Button_erase", "Button", -1},
+                                      {"Button_prev", "Button", -1},      {"Button_next", "Button", -1},
+                                      {"Button_back", "Button", -1},      {"Button_yosoku", "ImageWidget", -1}};
+    for (int digit = 1; digit <= 9; ++digit) {
+        const std::string d = std::to_string(digit);
+        expected.push_back({"Button_" + d, "Button", digit});
+        expected.push_back({"button_check" + d, "Button", digit});
+        expected.push_back({"image_check" + d, "ImageWidget", -1});
+    }
+    for (const Expected& node : expected) {
+        const auto found = dumped(node.name);
+        ASSERT_EQ(found.size(), 1u) << node.name;
+        EXPECT_EQ(found[0].at("type").to_str(), node.type) << node.name;
+        if (node.tag != -1) {
+            EXPECT_EQ(found[0].at("tag").get<double>(), node.tag) << node.name;
+        }
+    }
+    // The number keys are big enough for a thumb.
+    EXPECT_GE(dumped("Button_5").at(0).at("w").get<double>(), 44);
+    EXPECT_GE(dumped("Button_5").at(0).at("h").get<double>(), 44);
+}

@@ -165,4 +165,26 @@ TEST_F(ScrollBarViewTest, AScrollWhileCollapsingBringsTheBarBack)
     EXPECT_EQ(thickness(), 1);
 }
 
+TEST_F(ScrollBarViewTest, HorizontalBarsRunAlongTheBottomEdge)
+{
+    for (int type : {3, 4}) {
+        SCOPED_TRACE("bar type " + std::to_string(type));
+        auto* strip = engine::ScrollView::create(engine::Size(320, 80));
+        strip->setDirection(engine::ScrollView::Direction::Horizontal);
+        strip->setContainerSize(engine::Size(1280, 80));
+        strip->setPosition(0, 100);
+        scene->addChild(strip);
+        auto* horizontal = ScrollBarView::create(strip, type);
+        ASSERT_NE(horizontal, nullptr);
+        EXPECT_EQ(horizontal->getPosition(), engine::Vec2(0, type == 3 ? 102.5f : 97.5f));
+        EXPECT_EQ(horizontal->getBar()->getContentSize(), engine::Size(80, 3));
+
+        strip->setContentOffset(engine::Vec2(-480, 0));  // half way
+        horizontal->refresh();
+        EXPECT_NEAR(horizontal->getBar()->getPositionX(), 120, 0.01);
+        strip->removeFromParent();
+        horizontal->removeFromParent();
+    }
+}
+
 } // namespace

@@ -186,3 +186,29 @@ TEST_F(QuestionList, BackButtonAndBackKeyReturnToTheCategoryList)
         EXPECT_FALSE(game->hasEnded()) << back;
     }
 }
+
+TEST_F(QuestionList, AFlickGlidesOnAndAPullPastTheTopSpringsBack)
+{
+    openCategory(kBeginnerRow);
+    const float top = listOffset();
+    ASSERT_EQ(top, 404 - 120 * 40);
+
+    run("down 160 200\nmove 160 240\nmove 160 280\nmove 160 320\nup 160 320");
+    const float released = listOffset();
+    run("wait 0.2");
+    const float gliding = listOffset();
+    EXPECT_GT(gliding, released + 40) << "the list glides on after the finger lifts";
+    run("wait 3");
+    const float rest = listOffset();
+    EXPECT_GT(rest, gliding);
+    run("wait 0.5");
+    EXPECT_EQ(listOffset(), rest) << "and comes to rest";
+
+    dragList(-(rest - top) - 120);  // back to the top and 120 points beyond
+    EXPECT_EQ(listOffset(), top) << "springs back to the top";
+    run("down 160 400\nmove 160 300\nmove 160 200\nwait 0.2");
+    EXPECT_LT(listOffset(), top) << "past the top, held by the finger";
+    EXPECT_GT(listOffset(), top - 200) << "following only part of the way";
+    run("up 160 200\nwait 1");
+    EXPECT_EQ(listOffset(), top);
+}
