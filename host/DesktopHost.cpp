@@ -118,12 +118,12 @@ bool DesktopHost::shareAvailable(int service) const {
     return service == 0 && !settings_.noShare;
 }
 
-void DesktopHost::openUrl(const std::string& url) {
-    if (settings_.headless) return;
+bool DesktopHost::openUrl(const std::string& url) {
+    if (settings_.headless) return true;
     if (!isWebAddress(url)) {
         std::cerr << "numberplace: not opening \"" << oneLine(url) << "\": only http and https addresses open"
                   << std::endl;
-        return;
+        return false;
     }
     // Started directly, never through a shell, so no character of the address is special.
     char program[] = "xdg-open";
@@ -133,9 +133,10 @@ void DesktopHost::openUrl(const std::string& url) {
     int error = posix_spawnp(&opener, program, nullptr, nullptr, argv, environ);
     if (error != 0) {
         std::cerr << "numberplace: cannot start xdg-open: " << std::strerror(error) << std::endl;
-        return;
+        return false;
     }
     openers_.push_back(opener);
+    return true;
 }
 
 void DesktopHost::post(const std::vector<std::string>& args) {
@@ -144,6 +145,5 @@ void DesktopHost::post(const std::vector<std::string>& args) {
         pendingResults_.push_back(postFailed);
         return;
     }
-    openUrl(composePageAddress(service, args[1]));
-    pendingResults_.push_back(postDone);
+    pendingResults_.push_back(openUrl(composePageAddress(service, args[1])) ? postDone : postFailed);
 }

@@ -40,7 +40,8 @@ private:
     static const std::vector<Method>& methods();
 
     void logCall(const std::string& name, const std::vector<std::string>& args);
-    void openUrl(const std::string& url);
+    // False when the address is refused or no browser could be started.
+    bool openUrl(const std::string& url);
     void post(const std::vector<std::string>& args);
     bool shareAvailable(int service) const;
 

@@ -102,6 +102,7 @@ std::string HostOptions::usage() {
            "  --lang CODE                 language (en, ja, ko); else from the locale\n"
            "  --scale S                   window size as S times the design size (320 x 548)\n"
            "  --headless                  no window: an offscreen screen and a virtual clock\n"
+           "                              (with no script: start, draw one frame, quit)\n"
            "  --script FILE               play the input script FILE (- for standard input), then quit\n"
            "  --no-share                  the device cannot share\n"
            "  --without-host-method NAME  the host lacks the method NAME (repeatable)\n"

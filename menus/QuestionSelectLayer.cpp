@@ -278,8 +278,13 @@ void QuestionSelectLayer::addQuestion()
         ModalAlert::create()->show(this, LocalizedString("question_create_full"), "OK", nullptr);
         return;
     }
-    const RowMap puzzle = TableQuestionsData::getQuestionData(category.type);
-    TableQuestions::addQuestion(integerOf(puzzle, "id"), category.type);
+    // A level without puzzles to draw from (a damaged database) would give a row that opens an
+    // empty board: add nothing then.
+    const int puzzleId = integerOf(TableQuestionsData::getQuestionData(category.type), "id");
+    if (puzzleId <= 0) {
+        return;
+    }
+    TableQuestions::addQuestion(puzzleId, category.type);
     readRows();
     tableView->reloadData();
     if (static_cast<int>(rows.size()) > kRowsInSight) {

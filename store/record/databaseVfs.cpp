@@ -7,6 +7,8 @@ namespace {
 sqlite3_vfs* baseVfs = nullptr;
 sqlite3_vfs storeVfs;
 
+// SQLite's test: an empty file counts as missing. A log that a read made is empty, so the
+// first connection to write into it opens it for creating and syncs its directory entry.
 bool fileExists(const char* path)
 {
     int exists = 0;

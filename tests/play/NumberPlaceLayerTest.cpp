@@ -133,6 +133,8 @@ TEST_F(PlayScreen, UndoAndRedoByTapAndByLongPress) {
 
     run("hold 160 28 0.9");  // released before the long press fires: one step
     EXPECT_EQ(screen()->getHistory().getHistoryPoint(), 2);
+    run("down 160 28\nmove 160 300\nup 160 300\nwait 1.5");  // slid off the key: nothing at all
+    EXPECT_EQ(screen()->getHistory().getHistoryPoint(), 2);
 
     run("down 160 28\nwait 1.1");  // fires while held
     EXPECT_EQ(screen()->getHistory().getHistoryPoint(), 0);

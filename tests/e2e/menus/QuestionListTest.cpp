@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
+#include "store/DatabaseExtra.h"
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
@@ -137,6 +140,23 @@ TEST_F(QuestionList, AnOwnListTakesUpTo100Questions)
     press("OK");
     EXPECT_EQ(listRows(), 100);
     EXPECT_EQ(TableQuestions::getCount("beginner_c").at(0), 100) << "nothing stored";
+}
+
+TEST_F(QuestionList, ALevelWithoutPuzzlesToDrawFromAddsNothing)
+{
+    createOwnBeginnerQuestions(2);
+    // A damaged database: the beginner pool is gone.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabaseExtra::getDbPath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM questions_data WHERE type = 'beginner'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    openCategory(kOwnBeginnerRow);
+
+    press("New Puzzle");
+    EXPECT_FALSE(showsText("A new puzzle has been added."));
+    EXPECT_EQ(listRows(), 2);
+    EXPECT_EQ(TableQuestions::getCount("beginner_c").at(0), 2) << "no row pointing at no puzzle";
 }
 
 TEST_F(QuestionList, ANewQuestionInAShortListLeavesTheListAtItsTop)
