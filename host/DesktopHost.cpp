@@ -80,21 +80,23 @@ DesktopHost::DesktopHost(Settings settings, LogSink log)
         const auto& missing = settings_.missingMethods;
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) continue;
         engine::HostMethods::add(method.className, name, method.signature,
-                                 [this, name](const std::vector<std::string>& args) -> std::string {
-                                     logCall(name, args);
-                                     if (name == "openUrl" && !args.empty()) openUrl(args[0]);
-                                     if (name == "isAvailable")
-                                         return shareAvailable(serviceNumber(args)) ? "1" : "0";
-                                     if (name == "post" || name == "postWithImage") post(args);
-                                     return "";
-                                 });
+                                 [this, name](const std::vector<std::string>& args) { return call(name, args); });
         registered_.push_back(name);
     }
 }
 
 DesktopHost::~DesktopHost() {
+    // Browser launches still running are left to finish on their own: some openers wait for
+    // the browser, and quitting must not.
     for (const std::string& name : registered_) engine::HostMethods::remove(name);
-    for (pid_t opener : openers_) waitpid(opener, nullptr, 0);
+}
+
+std::string DesktopHost::call(const std::string& name, const std::vector<std::string>& args) {
+    logCall(name, args);
+    if (name == "openUrl" && !args.empty()) openUrl(args[0]);
+    if (name == "isAvailable") return shareAvailable(serviceNumber(args)) ? "1" : "0";
+    if (name == "post" || name == "postWithImage") post(args);
+    return "";
 }
 
 void DesktopHost::beginFrame() {

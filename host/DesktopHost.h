@@ -39,6 +39,8 @@ private:
     struct Method;
     static const std::vector<Method>& methods();
 
+    // One call of a host method: logged, then answered.
+    std::string call(const std::string& name, const std::vector<std::string>& args);
     void logCall(const std::string& name, const std::vector<std::string>& args);
     // False when the address is refused or no browser could be started.
     bool openUrl(const std::string& url);
