@@ -107,11 +107,14 @@ void DesktopHost::beginFrame() {
 }
 
 void DesktopHost::logCall(const std::string& name, const std::vector<std::string>& args) {
-    std::string line = "host: " + name;
-    if (name == "postWithImage" && args.size() == 3) {
-        line = "host: post " + args[0] + " " + oneLine(args[1]) + " image " + oneLine(args[2]);
-    } else {
-        for (const std::string& arg : args) line += " " + oneLine(arg);
+    // A post with an image is logged as a post that names its image.
+    bool withImage = name == "postWithImage" && args.size() == 3;
+    std::vector<std::string> shown = withImage ? std::vector<std::string>{args[0], args[1], "image", args[2]} : args;
+    std::string line = "host: ";
+    line += withImage ? "post" : name;
+    for (const std::string& arg : shown) {
+        line += ' ';
+        line += oneLine(arg);
     }
     log_(line);
 }

@@ -35,11 +35,6 @@ void writeFirstRunSettings()
     settings.flush();
 }
 
-engine::Scene* firstScene()
-{
-    return SelectLayer::createScene();
-}
-
 }  // namespace
 
 bool AppDelegate::didFinishLaunching()
@@ -62,7 +57,7 @@ bool AppDelegate::didFinishLaunching()
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30);
 
-    director->runWithScene(firstScene());
+    director->runWithScene(SelectLayer::createScene());
     return true;
 }
 

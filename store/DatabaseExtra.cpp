@@ -21,13 +21,23 @@ void removeLeftoversOf(const std::string& path)
     }
 }
 
+// Looked at where it is: the file utility would look for a relative path among the shipped
+// files. Whatever cannot be looked at is taken as the player's, never copied over.
+bool databaseIsPresent(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    return error ? status.type() != std::filesystem::file_type::not_found
+                 : std::filesystem::exists(status);
+}
+
 }  // namespace
 
 void DatabaseExtra::copyDB()
 {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string path = getDbPath();
-    if (files.isFileExist(path)) {
+    if (databaseIsPresent(path)) {
         return;
     }
     const std::string asset = files.fullPathForFilename(databaseName);

@@ -79,12 +79,14 @@ const Masks& masks()
 // candidates[d] holds the masses where digit d + 1 may stand; a placed digit keeps its own
 // bit, so every house always shows where each digit is or can go.
 // settled[d] marks the houses (bit per house) that already hold digit d + 1; changed[d] the
-// houses where the places of digit d + 1 shrank since they were last looked at.
+// houses where the places of digit d + 1 shrank since they were last looked at, and
+// changedForAll the houses where every digit lost a place.
 struct State {
     std::array<Bits, 9> candidates;
     Bits unsolved;
     std::array<std::uint32_t, 9> settled;
     std::array<std::uint32_t, 9> changed;
+    std::uint32_t changedForAll;
 };
 
 class Search {
@@ -103,7 +105,8 @@ public:
         state.candidates.fill(kAllMasses);
         state.unsolved = kAllMasses;
         state.settled.fill(0);
-        state.changed.fill(kAllHouses);
+        state.changed.fill(0);
+        state.changedForAll = kAllHouses;
         for (int mass = 0; mass < 81; ++mass) {
             const int digit = grid.at(mass) - 1;
             if (digit >= 0 && !assign(state, mass, digit)) {
@@ -126,9 +129,7 @@ private:
         state.candidates[digit] = (state.candidates[digit] & ~masks_.peers[mass]) | bit(mass);
         state.unsolved &= ~bit(mass);
         state.settled[digit] |= masks_.housesOfMass[mass];
-        for (auto& houses : state.changed) {
-            houses |= masks_.housesOfMass[mass];
-        }
+        state.changedForAll |= masks_.housesOfMass[mass];
         state.changed[digit] |= masks_.housesNear[mass];
         return true;
     }
@@ -138,10 +139,9 @@ private:
     bool propagate(State& state)
     {
         for (;;) {
-            Bits ones = 0, twos = 0, threes = 0;
+            Bits ones = 0, twos = 0;
             for (const auto board : state.candidates) {
                 const Bits open = board & state.unsolved;
-                threes |= twos & open;
                 twos |= ones & open;
                 ones |= open;
             }
@@ -156,8 +156,10 @@ private:
                 continue;
             }
             int placed = 0;
+            const auto changedForAll = state.changedForAll;
+            state.changedForAll = 0;
             for (int digit = 0; digit < 9; ++digit) {
-                auto open = state.changed[digit] & ~state.settled[digit];
+                auto open = (changedForAll | state.changed[digit]) & ~state.settled[digit];
                 state.changed[digit] = 0;
                 for (; open; open &= open - 1) {
                     const Bits spots = state.candidates[digit] & masks_.houses[__builtin_ctz(open)];
@@ -171,7 +173,7 @@ private:
                 }
             }
             if (placed == 0) {
-                const Bits pairs = twos & ~threes & state.unsolved;
+                const Bits pairs = bivalueMasses(state);
                 branchMass_ = pairs ? mostConnected(state, pairs) : fewestCandidates(state);
                 return true;
             }
@@ -180,18 +182,27 @@ private:
 
     bool assignSingles(State& state, Bits singles)
     {
-        while (singles) {
-            const int mass = lowestMass(singles);
-            singles &= singles - 1;
-            int digit = 0;
-            while (digit < 9 && !(state.candidates[digit] & bit(mass))) {
-                ++digit;
-            }
-            if (digit == 9 || !assign(state, mass, digit)) {
-                return false;
+        // Digit by digit: a single whose last candidate an earlier one took fails in assign.
+        for (int digit = 0; digit < 9; ++digit) {
+            for (Bits mine = singles & state.candidates[digit]; mine; mine &= mine - 1) {
+                if (!assign(state, lowestMass(mine), digit)) {
+                    return false;
+                }
             }
         }
         return true;
+    }
+
+    static Bits bivalueMasses(const State& state)
+    {
+        Bits ones = 0, twos = 0, threes = 0;
+        for (const auto board : state.candidates) {
+            const Bits open = board & state.unsolved;
+            threes |= twos & open;
+            twos |= ones & open;
+            ones |= open;
+        }
+        return twos & ~threes;
     }
 
     // The bivalue mass with most open peers: its choice settles most.

@@ -48,17 +48,24 @@ bool ScrollBarView::init(engine::ScrollView* watched, BarType type)
     return true;
 }
 
-void ScrollBarView::initVertical()
+bool ScrollBarView::createBar(const char* image, engine::Size size, engine::Vec2 anchor)
 {
-    bar = engine::NineSliceSprite::create("scrollbar_vertical.png");
+    bar = engine::NineSliceSprite::create(image);
     if (!bar) {
-        return;
+        return false;
     }
-    bar->setContentSize(engine::Size(kThickness, kShortestBar));
-    bar->setAnchorPoint(engine::Vec2(0.5f, 0));
+    bar->setContentSize(size);
+    bar->setAnchorPoint(anchor);
     bar->setPosition(0, 0);
     bar->setOpacity(kBarOpacity);
+    return true;
+}
 
+void ScrollBarView::initVertical()
+{
+    if (!createBar("scrollbar_vertical.png", engine::Size(kThickness, kShortestBar), engine::Vec2(0.5f, 0))) {
+        return;
+    }
     viewLength = scrollView->getViewSize().height;
     contentLength = lastContentLength = axisContentLength();
     const engine::Vec2 p = scrollView->getPosition();
@@ -68,15 +75,9 @@ void ScrollBarView::initVertical()
 
 void ScrollBarView::initHorizontal()
 {
-    bar = engine::NineSliceSprite::create("scrollbar_horizontal.png");
-    if (!bar) {
+    if (!createBar("scrollbar_horizontal.png", engine::Size(kShortestBar, kThickness), engine::Vec2(0, 0.5f))) {
         return;
     }
-    bar->setContentSize(engine::Size(kShortestBar, kThickness));
-    bar->setAnchorPoint(engine::Vec2(0, 0.5f));
-    bar->setPosition(0, 0);
-    bar->setOpacity(kBarOpacity);
-
     viewLength = scrollView->getViewSize().width;
     contentLength = lastContentLength = axisContentLength();
     const engine::Vec2 p = scrollView->getPosition();

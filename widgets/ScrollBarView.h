@@ -32,6 +32,8 @@ public:
 
 private:
     bool isVertical() const { return barType == 1 || barType == 2; }
+    // The bar at its shortest, at the start of its track; false when it cannot be made.
+    bool createBar(const char* image, engine::Size size, engine::Vec2 anchor);
     void initVertical();
     void initHorizontal();
     // The offset and the content's length along the scroll axis.

@@ -14,13 +14,7 @@
 
 namespace engine {
 
-namespace {
-
-unsigned long long nextArrival = 0;
-
-} // namespace
-
-Node::Node() : arrival_(nextArrival++) {}
+Node::Node() = default;
 
 Node* Node::create()
 {
@@ -94,7 +88,6 @@ void Node::insertChild(Node* child, int zOrder)
     child->retain();
     child->parent_ = this;
     child->zOrder_ = zOrder;
-    child->arrival_ = nextArrival++;
     auto place = std::upper_bound(children_.begin(), children_.end(), zOrder,
                                   [](int z, const Node* other) { return z < other->zOrder_; });
     children_.insert(place, child);
@@ -224,7 +217,6 @@ void Node::setLocalZOrder(int zOrder)
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     zOrder_ = zOrder;
-    arrival_ = nextArrival++;
     auto place = std::upper_bound(siblings.begin(), siblings.end(), zOrder,
                                   [](int z, const Node* other) { return z < other->zOrder_; });
     siblings.insert(place, this);

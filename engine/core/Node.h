@@ -193,7 +193,6 @@ private:
     int tag_ = kNoTag;
     std::string name_;
     int zOrder_ = 0;
-    unsigned long long arrival_ = 0;
 
     Vec2 position_;
     Vec2 anchor_;

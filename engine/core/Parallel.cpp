@@ -9,27 +9,10 @@ Parallel* Parallel::create(std::initializer_list<Action*> actions)
     return createAutoreleased<Parallel>(actions);
 }
 
-bool Parallel::init(std::initializer_list<Action*> actions)
-{
-    for (Action* action : actions) {
-        if (!action)
-            return false;
-        action->retain();
-        actions_.push_back(action);
-    }
-    return true;
-}
-
-Parallel::~Parallel()
-{
-    for (Action* action : actions_)
-        action->release();
-}
-
 void Parallel::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);
-    for (Action* action : actions_)
+    for (Action* action : actions())
         action->startWithTarget(target);
 }
 
@@ -37,9 +20,11 @@ double Parallel::advance(double dt)
 {
     double leftover = dt;
     bool allDone = true;
-    for (Action* action : actions_) {
+    for (Action* action : actions()) {
         if (!action->isDone())
             leftover = std::min(leftover, action->advance(dt));
+        if (!getTarget())
+            return 0; // one of them removed the node with cleanup, which stopped us all
         allDone = allDone && action->isDone();
     }
     if (!allDone)
@@ -50,7 +35,7 @@ double Parallel::advance(double dt)
 
 void Parallel::stop()
 {
-    for (Action* action : actions_)
+    for (Action* action : actions())
         action->stop();
     Action::stop();
 }
@@ -58,7 +43,7 @@ void Parallel::stop()
 double Parallel::getDuration() const
 {
     double longest = 0;
-    for (const Action* action : actions_)
+    for (const Action* action : actions())
         longest = std::max(longest, action->getDuration());
     return longest;
 }

@@ -19,7 +19,7 @@ EventDispatcher::~EventDispatcher()
 
 void EventDispatcher::addListener(EventListener* listener, Node* owner)
 {
-    if (!listener || !owner || std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+    if (!listener || !owner || isRegistered(listener))
         return;
     listener->retain();
     listener->setOwner(owner);
@@ -52,6 +52,11 @@ void EventDispatcher::removeAll()
     while (!listeners_.empty())
         removeListener(listeners_.back());
     touchActive_ = false;
+}
+
+bool EventDispatcher::isRegistered(const EventListener* listener) const
+{
+    return std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end();
 }
 
 bool EventDispatcher::hears(const EventListener* listener) const
@@ -98,12 +103,14 @@ void EventDispatcher::touchBegan(Vec2 location)
     for (EventListener* listener : listeners) {
         auto* touchListener = dynamic_cast<TouchListener*>(listener);
         // An earlier handler may have removed or hidden this one.
-        if (!touchListener || !touchListener->onTouchBegan || !hears(touchListener) ||
-            std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        if (!touchListener || !touchListener->onTouchBegan || !hears(touchListener) || !isRegistered(listener))
             continue;
         if (!touchListener->onTouchBegan(&touch_))
             continue;
-        claimers_.push_back(touchListener);
+        // A handler that removed its own node still took the touch, but must not be kept: the
+        // dispatcher holds no reference to a claimer.
+        if (isRegistered(listener))
+            claimers_.push_back(touchListener);
         if (touchListener->isSwallowTouches())
             break;
     }

@@ -35,6 +35,7 @@ public:
 
 private:
     std::vector<EventListener*> listenersFrontToBack() const;
+    bool isRegistered(const EventListener* listener) const;
     bool hears(const EventListener* listener) const;
     void touchBegan(Vec2 location);
     void touchContinued(TouchPhase phase, Vec2 location);

@@ -40,7 +40,7 @@ const char* languageOf(const std::u32string& text)
     for (char32_t c : text) {
         if (c >= 0x3040 && c <= 0x30FF)
             return "ja";
-        if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F))
+        if (isHangul(c))
             return "ko";
         ideographs = ideographs || isCjk(c);
     }

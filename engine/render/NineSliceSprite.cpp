@@ -105,8 +105,10 @@ void NineSliceSprite::compose()
     int width = int(std::ceil(node.width * scale));
     int height = int(std::ceil(node.height * scale));
     SDL_Surface* source = getTexture()->getSurface();
-    SDL_Surface* canvas = width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    if (!source || !canvas)
+    if (!source || width <= 0 || height <= 0)
+        return;
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas)
         return;
     // Image rows run top-down like the canvas's; the slices are in points, scaled to pixels.
     Slices columns = sliceAxis(pixels.size.width / scale, caps.origin.x, caps.size.width, node.width, scale, pixels.origin.x);

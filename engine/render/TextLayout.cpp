@@ -17,8 +17,7 @@ bool mayNotStartLine(char32_t c)
 // puts spaces between its words and breaks there.
 bool breaksAnywhere(char32_t c)
 {
-    bool hangul = (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
-    return isCjk(c) && !hangul;
+    return isCjk(c) && !isHangul(c);
 }
 
 // The pieces a line may break between: runs of spaces, words, and single CJK characters.

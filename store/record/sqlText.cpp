@@ -37,21 +37,3 @@ std::string sqlLiteral(const ColumnValue& value, ColumnType type)
     }
     return sqlQuoted(value.asText());
 }
-
-std::string columnDefinitionsText(const ColumnDefinitions& columns)
-{
-    std::string text;
-    for (const ColumnDefinition& column : columns) {
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text += column.name + (column.type == ColumnType::Text ? " TEXT" : " INTEGER");
-        if (column.flags & PrimaryKey) {
-            text += " PRIMARY KEY";
-        }
-        if (column.flags & NotNull) {
-            text += " NOT NULL";
-        }
-    }
-    return text;
-}

@@ -14,6 +14,3 @@ std::string sqlQuoted(const std::string& text);
 // An integer column holding anything but a plain integer is quoted, so no row text is ever
 // pasted into a statement as SQL.
 std::string sqlLiteral(const ColumnValue& value, ColumnType type);
-
-// "id INTEGER PRIMARY KEY, type TEXT NOT NULL, ..." for a table's create statement.
-std::string columnDefinitionsText(const ColumnDefinitions& columns);

@@ -5,7 +5,11 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <filesystem>
+#include <chrono>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -23,6 +27,26 @@ std::pair<int, int> pictureSize(const std::string& path) {
 }
 
 const std::pair<int, int> screenSize = {640, 1096};
+
+// The seconds stored for the puzzle being played (status 1), or -1.
+int savedPlayTime(const std::string& database) {
+    sqlite3* db = nullptr;
+    int time = -1;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT time FROM question_results WHERE status = 1", -1, &query, nullptr);
+        if (query && sqlite3_step(query) == SQLITE_ROW) time = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return time;
+}
+
+bool appears(const std::string& path) {
+    for (int tries = 0; tries < 600 && !std::filesystem::exists(path); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return std::filesystem::exists(path);
+}
 
 class NumberplaceProgram : public testing::Test {
 protected:
@@ -113,6 +137,19 @@ TEST_F(NumberplaceProgram, OpensAWindowUnderADisplayAndShootsTheDesignArea) {
     ASSERT_EQ(ok.status, 0) << ok.err;
     // The window is 320 x 548; the shot is still the design area at two pixels a point.
     EXPECT_EQ(pictureSize(dir + "window.png"), screenSize);
+}
+
+TEST_F(NumberplaceProgram, SigtermSavesThePuzzleBeingPlayedThenQuits) {
+    RunningNumberplace game({"--headless", "--writable-dir", dir + "data", "--script", "-"}, dir);
+    // A number entered saves the puzzle at about 1 s on its clock; 6 s more pass before the signal.
+    game.send("wait 1\ntap 160 444\nwait 1\ntap 160 484\nwait 1.5\ntap 17.7 490\ntap 160 124\nwait 6\n"
+              "shot ready.png\n");
+    ASSERT_TRUE(appears(dir + "ready.png"));
+    ASSERT_LT(savedPlayTime(dir + "data/gamedata.db"), 6);
+    game.signal(SIGTERM);
+    ProgramRun ended = game.finish();
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    EXPECT_GE(savedPlayTime(dir + "data/gamedata.db"), 6);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "programRun.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -42,17 +44,11 @@ std::vector<char*> environment(std::vector<std::string>& extra) {
     return env;
 }
 
-}  // namespace
-
-ProgramRun runNumberplace(const std::vector<std::string>& args, const std::string& input, const std::string& workDir,
-                          std::vector<std::string> extraEnvironment) {
-    std::string inPath = workDir + "stdin.txt", outPath = workDir + "stdout.txt", errPath = workDir + "stderr.txt";
-    std::ofstream(inPath, std::ios::binary) << input;
-
-    // Standard input, output and error are files, so no pipe can fill up and stall the run.
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, inPath.c_str(), O_RDONLY, 0);
+// Starts the program in `workDir` with `files` already arranging its standard input; its output
+// and errors go to files there, so no pipe can fill up and stall it.
+pid_t spawn(const std::vector<std::string>& args, const std::string& workDir, std::vector<std::string>& extra,
+            posix_spawn_file_actions_t& files) {
+    std::string outPath = workDir + "stdout.txt", errPath = workDir + "stderr.txt";
     posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&files, workDir.c_str());
@@ -63,16 +59,71 @@ ProgramRun runNumberplace(const std::vector<std::string>& args, const std::strin
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    ProgramRun run;
     pid_t pid = 0;
-    std::vector<char*> env = environment(extraEnvironment);
+    std::vector<char*> env = environment(extra);
     int error = posix_spawn(&pid, NP_NUMBERPLACE_PROGRAM, &files, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&files);
     if (error != 0) throw std::runtime_error("cannot start " NP_NUMBERPLACE_PROGRAM);
+    return pid;
+}
+
+ProgramRun waitFor(pid_t pid, const std::string& workDir) {
+    ProgramRun run;
     int status = 0;
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = readFile(outPath);
-    run.err = readFile(errPath);
+    run.out = readFile(workDir + "stdout.txt");
+    run.err = readFile(workDir + "stderr.txt");
+    return run;
+}
+
+}  // namespace
+
+ProgramRun runNumberplace(const std::vector<std::string>& args, const std::string& input, const std::string& workDir,
+                          std::vector<std::string> extraEnvironment) {
+    std::string inPath = workDir + "stdin.txt";
+    std::ofstream(inPath, std::ios::binary) << input;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, inPath.c_str(), O_RDONLY, 0);
+    return waitFor(spawn(args, workDir, extraEnvironment, files), workDir);
+}
+
+RunningNumberplace::RunningNumberplace(const std::vector<std::string>& args, const std::string& workDir)
+    : workDir_(workDir) {
+    // A program that ended early must not take the test down with it when it is sent more.
+    std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, ends[0], 0);
+    posix_spawn_file_actions_addclose(&files, ends[1]);
+    std::vector<std::string> noExtra;
+    pid_ = spawn(args, workDir, noExtra, files);
+    close(ends[0]);
+    input_ = ends[1];
+}
+
+RunningNumberplace::~RunningNumberplace() {
+    if (pid_ > 0) finish();
+}
+
+void RunningNumberplace::send(const std::string& lines) {
+    for (size_t sent = 0; sent < lines.size();) {
+        ssize_t written = write(input_, lines.data() + sent, lines.size() - sent);
+        if (written <= 0) return;
+        sent += size_t(written);
+    }
+}
+
+void RunningNumberplace::signal(int number) {
+    kill(pid_, number);
+}
+
+ProgramRun RunningNumberplace::finish() {
+    close(input_);
+    ProgramRun run = waitFor(pid_, workDir_);
+    pid_ = -1;
     return run;
 }

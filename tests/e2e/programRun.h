@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // One run of the `numberplace` program: its exit status and what it printed.
@@ -14,6 +15,25 @@ struct ProgramRun {
 // no display in its environment unless `extraEnvironment` ("NAME=VALUE") gives one.
 ProgramRun runNumberplace(const std::vector<std::string>& args, const std::string& input, const std::string& workDir,
                           std::vector<std::string> extraEnvironment = {});
+
+// The program running with a pipe on its standard input, for runs stopped midway.
+class RunningNumberplace {
+public:
+    RunningNumberplace(const std::vector<std::string>& args, const std::string& workDir);
+    ~RunningNumberplace();
+    RunningNumberplace(const RunningNumberplace&) = delete;
+    RunningNumberplace& operator=(const RunningNumberplace&) = delete;
+
+    void send(const std::string& lines);
+    void signal(int number);
+    // Closes its input and waits for it to end.
+    ProgramRun finish();
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    std::string workDir_;
+};
 
 // A new empty directory under the system's temporary directory.
 std::string freshDirectory();

@@ -58,6 +58,20 @@ TEST_F(Actions, SequenceRunsInOrderCallsAndRemovesItsNode)
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST_F(Actions, SideBySideActionsStopWhenOneOfThemRemovesTheNode)
+{
+    auto* scene = runScene();
+    auto* node = Node::create();
+    node->retain(); // the test looks at it after it left
+    scene->addChild(node);
+    node->setOpacity(0);
+    node->runAction(Parallel::create({RemoveSelf::create(), FadeTo::create(0.3, 255)}));
+    frames(2);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(node->getOpacity(), 0); // the fade stopped with the cleanup
+    node->release();
+}
+
 TEST_F(Actions, StoppedAndOffStageActionsDoNotAdvance)
 {
     auto* scene = runScene();

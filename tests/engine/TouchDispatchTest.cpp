@@ -116,6 +116,30 @@ TEST_F(TouchDispatch, AListenerRemovedDuringATouchHearsNoMore)
                                                    "below ended"}));
 }
 
+TEST_F(TouchDispatch, AClaimerThatRemovesItselfOnTouchDownIsForgotten)
+{
+    // A row button whose press reloads the list: its own node goes while it claims the touch.
+    auto* scene = runScene();
+    auto* below = named("below");
+    auto* row = named("row");
+    scene->addChild(below);
+    scene->addChild(row);
+    Log log;
+    listen(below, log, true, false);
+    auto* listener = listen(row, log, true, true);
+    listener->onTouchBegan = [&log, row](engine::Touch*) {
+        log.lines.push_back("row began");
+        row->removeFromParent();
+        return true;
+    };
+    director()->injectTouch(TouchPhase::Began, Vec2(1, 1));
+    frames(1); // the row and its listener are freed
+    director()->injectTouch(TouchPhase::Moved, Vec2(2, 1));
+    director()->injectTouch(TouchPhase::Ended, Vec2(2, 1));
+    // The claim still swallowed the touch; nobody hears its rest.
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"row began"}));
+}
+
 TEST_F(TouchDispatch, NoTouchReachesEitherSceneDuringAFadeAndAHeldTouchIsCancelled)
 {
     auto* first = runScene();

@@ -84,6 +84,24 @@ TEST_F(DatabaseExtraTest, AnExistingCopyIsKept)
         std::vector<std::string>{"1"});
 }
 
+TEST_F(DatabaseExtraTest, ACopyInAWritableDirectoryGivenRelativeIsKept)
+{
+    // "--writable-dir saves", or a relative $XDG_DATA_HOME: the copy is found where it is,
+    // not looked for among the shipped files.
+    struct InWritableDirectory {
+        explicit InWritableDirectory(const std::string& path) { fs::current_path(path); }
+        ~InWritableDirectory() { fs::current_path(saved); }
+        fs::path saved = fs::current_path();
+    } inWritable(writable.path());
+    engine::FileUtils::getInstance().setWritablePath("saves");
+    DatabaseExtra::copyDB();
+    ASSERT_EQ(DatabaseExtra::getDbPath(), "saves/gamedata.db");
+    sqlRows(DatabaseExtra::getDbPath(), "INSERT INTO question_results VALUES (1, 40, 2)");
+    DatabaseExtra::copyDB();
+    EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT * FROM question_results"),
+        std::vector<std::string>{"1|40|2"});
+}
+
 TEST_F(DatabaseExtraTest, AnUnreadableAssetWritesNothingAndTheNextStartCopies)
 {
     const std::string bytes = fileBytes(asset);

@@ -70,6 +70,26 @@ inline std::vector<std::string> sqlRows(const std::string& path, const std::stri
     return rows;
 }
 
+// "id INTEGER PRIMARY KEY, type TEXT NOT NULL, ...": a column list as the shipped file's
+// schema writes it.
+inline std::string columnDefinitionsText(const ColumnDefinitions& columns)
+{
+    std::string text;
+    for (const ColumnDefinition& column : columns) {
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += column.name + (column.type == ColumnType::Text ? " TEXT" : " INTEGER");
+        if (column.flags & PrimaryKey) {
+            text += " PRIMARY KEY";
+        }
+        if (column.flags & NotNull) {
+            text += " NOT NULL";
+        }
+    }
+    return text;
+}
+
 inline std::string createStatement(const std::string& table, const ColumnDefinitions& columns)
 {
     return "CREATE TABLE " + table + " (" + columnDefinitionsText(columns) + ");";
