@@ -135,7 +135,7 @@ private:
     }
 
     // Places naked and hidden singles until none is left. False on a contradiction.
-    // Leaves in branchMass_ the unsolved mass with fewest candidates.
+    // Leaves in branchMass_ the mass to branch on: a bivalue one if there is any.
     bool propagate(State& state)
     {
         for (;;) {

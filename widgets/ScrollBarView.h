@@ -28,7 +28,6 @@ public:
 
     float getBarLength() const { return barLength; }
     engine::NineSliceSprite* getBar() const { return bar; }
-    std::string typeName() const override { return "ScrollBarView"; }
 
 private:
     bool isVertical() const { return barType == 1 || barType == 2; }

@@ -1,6 +1,7 @@
 #include "engine/core/AffineTransform.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -31,8 +32,11 @@ Rect AffineTransform::apply(const Rect& r) const
 AffineTransform AffineTransform::inverted() const
 {
     float determinant = a * d - b * c;
-    if (determinant == 0)
-        return {};
+    if (determinant == 0) {
+        // The plane is squashed flat (a scale of 0): no point comes back from it.
+        constexpr float far = std::numeric_limits<float>::infinity();
+        return {0, 0, 0, 0, far, far};
+    }
     float inv = 1 / determinant;
     return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }

@@ -17,6 +17,7 @@ struct AffineTransform {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The axis-aligned box around the transformed rectangle.
     Rect apply(const Rect& r) const;
+    // Maps back; a transform that squashes the plane (a scale of 0) sends every point to infinity.
     AffineTransform inverted() const;
 };
 

@@ -24,13 +24,22 @@ std::string withSlash(std::string directory)
     return directory;
 }
 
+// Absolute, so that a full path built from it stays right when the working directory changes
+// and is never taken for the name of a shipped file.
+std::string absoluteDirectory(const std::string& directory)
+{
+    std::error_code error;
+    fs::path absolute = fs::absolute(directory, error);
+    return withSlash(error ? directory : absolute.lexically_normal().string());
+}
+
 std::string defaultWritablePath()
 {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome)
-        return withSlash(dataHome) + "numberplace/";
+        return absoluteDirectory(withSlash(dataHome) + "numberplace/");
     const char* home = std::getenv("HOME");
-    return withSlash(home && *home ? home : ".") + ".local/share/numberplace/";
+    return absoluteDirectory(withSlash(home && *home ? home : ".") + ".local/share/numberplace/");
 }
 
 bool isRegularFile(const std::string& path)
@@ -92,7 +101,7 @@ std::string FileUtils::getWritablePath()
 
 void FileUtils::setWritablePath(const std::string& directory)
 {
-    writablePath_ = withSlash(directory);
+    writablePath_ = absoluteDirectory(directory);
     writableCreated_ = false;
 }
 

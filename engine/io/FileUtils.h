@@ -22,8 +22,8 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // Where the game may write: the directory set by the host, else
-    // $XDG_DATA_HOME/numberplace/, else ~/.local/share/numberplace/. Always ends with "/",
-    // and is created (with its parents) on first use.
+    // $XDG_DATA_HOME/numberplace/, else ~/.local/share/numberplace/. Always absolute, ends
+    // with "/", and is created (with its parents) on first use.
     std::string getWritablePath();
     void setWritablePath(const std::string& directory);
 

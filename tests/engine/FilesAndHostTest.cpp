@@ -5,6 +5,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/formatString.h"
 
+#include <fstream>
 #include <thread>
 
 using engine::FileUtils;
@@ -27,6 +28,24 @@ TEST_F(FilesAndHost, NamesResolveThroughTheSearchPathThenTheRoot)
     std::string writable = files.getWritablePath();
     EXPECT_EQ(writable, writableDir_.string() + "/");
     EXPECT_TRUE(std::filesystem::is_directory(writable));
+}
+
+TEST_F(FilesAndHost, ARelativeWritableDirectoryIsMadeAbsolute)
+{
+    // "--writable-dir saves": files written there must be found by their full path later,
+    // not looked up among the shipped files.
+    std::filesystem::create_directories(writableDir_);
+    std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(writableDir_);
+    auto& files = FileUtils::getInstance();
+    files.setWritablePath("saves");
+    std::string writable = files.getWritablePath();
+    std::filesystem::current_path(started);
+
+    EXPECT_EQ(writable, (writableDir_ / "saves").string() + "/");
+    std::ofstream(writable + "gamedata.db") << "rows";
+    EXPECT_TRUE(files.isFileExist(writable + "gamedata.db"));
+    EXPECT_EQ(files.getStringFromFile(writable + "gamedata.db"), "rows");
 }
 
 TEST_F(FilesAndHost, FormatStringHandlesLongTexts)

@@ -124,6 +124,37 @@ TEST_F(HeadlessFrames, ScreenshotIsWrittenAfterTheNextFrameAndReportsItsFullPath
     SDL_FreeSurface(written);
 }
 
+TEST_F(HeadlessFrames, TranslucentPartsOfAPictureLookAsOnTheScreen)
+{
+    // Half-transparent white over nothing: the screen shows it over black as mid grey.
+    auto* scene = Scene::create();
+    auto* veil = ColorLayer::create(Color4B(255, 255, 255, 128), 40, 40);
+    scene->addChild(veil);
+    director()->runWithScene(scene);
+    frames(1);
+    uint8_t onScreen = pixelAt(director()->getView()->readPixels(), 20, 20)[0];
+    EXPECT_NEAR(onScreen, 128, 1);
+
+    auto* capture = RenderTexture::create(40, 40);
+    ASSERT_NE(capture, nullptr);
+    capture->render(veil);
+    Image picture = capture->readPixels();
+    const uint8_t* pixel = &picture.rgba[(size_t(40) * picture.width + 40) * 4];
+    EXPECT_NEAR(pixel[0], 255, 1); // the colour itself, with its alpha beside it
+    EXPECT_NEAR(pixel[3], 128, 1);
+
+    ASSERT_TRUE(capture->saveToFile("veil.jpg", ImageFormat::Jpeg));
+    frames(1);
+    SDL_Surface* written = IMG_Load((writableDir_ / "veil.jpg").string().c_str());
+    ASSERT_NE(written, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(written, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(written);
+    ASSERT_NE(rgba, nullptr);
+    uint8_t inFile = static_cast<const uint8_t*>(rgba->pixels)[40 * rgba->pitch + 40 * 4];
+    SDL_FreeSurface(rgba);
+    EXPECT_NEAR(inFile, onScreen, 3);
+}
+
 TEST_F(HeadlessFrames, NineSliceStretchesItsMiddleAndIsComposedOncePerChange)
 {
     auto* scene = Scene::create();

@@ -107,6 +107,12 @@ TEST_F(NodeTree, WorldBoundingBoxFollowsAnchorScaleAndAncestors)
     EXPECT_EQ(child->getBoundingBox(), engine::Rect(0, -5, 10, 20));
     EXPECT_EQ(child->getWorldBoundingBox(), engine::Rect(100, 190, 20, 40));
     EXPECT_EQ(child->convertToNodeSpace(engine::Vec2(110, 210)), engine::Vec2(5, 10));
+
+    // Collapsed to nothing (a bar that shrank away), the node covers no point at all.
+    parent->setScale(0, 1);
+    const engine::Rect content(engine::Vec2(), child->getContentSize());
+    for (engine::Vec2 world : {engine::Vec2(100, 200), engine::Vec2(5, 5), engine::Vec2(0, 0)})
+        EXPECT_FALSE(content.containsPoint(child->convertToNodeSpace(world))) << world.x << "," << world.y;
 }
 
 TEST_F(NodeTree, OpacityAndColourCascadeOnlyFromParentsThatCascade)

@@ -50,10 +50,10 @@ void ProgressLine::finish(const std::array<LevelCount, kLevelCount>& counts)
     }
     for (int i = 0; i < kLevelCount; ++i) {
         const auto& count = counts[i];
-        const double busy = std::chrono::duration<double, std::milli>(count.busy).count();
+        const double perAttempt = count.attempts ? std::chrono::duration<double, std::milli>(count.busy).count() / count.attempts : 0;
+        const double share = count.examined ? static_cast<double>(count.accepted) / count.examined : 0;
         std::fprintf(stderr, "puzzlegen: %-8.*s %7lld attempts, %5.1f%% accepted, %.2f ms an attempt, %.2f ms a puzzle\n",
-            static_cast<int>(kLevels[i].key.size()), kLevels[i].key.data(), static_cast<long long>(count.attempts),
-            count.attempts ? 100.0 * count.accepted / count.attempts : 0.0, count.attempts ? busy / count.attempts : 0.0,
-            count.accepted ? busy / count.accepted : 0.0);
+            static_cast<int>(kLevels[i].key.size()), kLevels[i].key.data(), static_cast<long long>(count.examined),
+            100 * share, perAttempt, share ? perAttempt / share : 0);
     }
 }

@@ -53,6 +53,7 @@ public:
             }
         }
         count_.accepted = static_cast<int>(pool_.size());
+        count_.examined = kept_;
         return completed;
     }
 

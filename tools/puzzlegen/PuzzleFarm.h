@@ -11,9 +11,12 @@
 
 // How far one level has come, for the progress line.
 struct LevelCount {
+    // Attempts run, and the busy time they took.
     std::int64_t attempts = 0;
-    int accepted = 0;
     std::chrono::nanoseconds busy {};
+    // Attempts looked at in order, and the puzzles kept from them.
+    std::int64_t examined = 0;
+    int accepted = 0;
 };
 
 // Makes the puzzles of all levels on many threads. Attempt i of a level draws from its own
