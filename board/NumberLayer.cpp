@@ -23,6 +23,18 @@ void placeCorner(engine::Node* node, engine::Vec2 corner) {
     node->setPosition(corner.x + anchor.x * size.width, corner.y + anchor.y * size.height);
 }
 
+// One node per mass from `make`, tagged with the mass index, in rows from the bottom one up.
+template <typename MakeNode>
+void addMassNodes(engine::Node* parent, MakeNode make) {
+    for (int r = 8; r >= 0; --r) {
+        for (int c = 0; c < 9; ++c) {
+            engine::Node* node = make();
+            placeCorner(node, {boardGeometry::getMassPosition(c), boardGeometry::getMassPosition(r)});
+            parent->addChild(node, 0, (8 - r) * 9 + c);
+        }
+    }
+}
+
 bool isDigitText(const std::string& text) {
     return text.size() == 1 && text[0] >= '1' && text[0] <= '9';
 }
@@ -69,14 +81,11 @@ void NumberLayer::createMassBackground() {
     massBackgroundLayer = engine::Layer::create();
     massBackgroundLayer->setContentSize({kBoardSize, kBoardSize});
     addChild(massBackgroundLayer);
-    for (int r = 8; r >= 0; --r) {
-        for (int c = 0; c < 9; ++c) {
-            engine::ColorLayer* square = engine::ColorLayer::create(kUnfilledSquare, kMassSize, kMassSize);
-            square->setAnchorPoint({0.5f, 0.5f});
-            placeCorner(square, {boardGeometry::getMassPosition(c), boardGeometry::getMassPosition(r)});
-            massBackgroundLayer->addChild(square, 0, (8 - r) * 9 + c);
-        }
-    }
+    addMassNodes(massBackgroundLayer, [] {
+        engine::ColorLayer* square = engine::ColorLayer::create(kUnfilledSquare, kMassSize, kMassSize);
+        square->setAnchorPoint({0.5f, 0.5f});
+        return square;
+    });
 }
 
 void NumberLayer::createMassSelect() {
@@ -91,15 +100,12 @@ void NumberLayer::createMassNumber() {
     massNumberLayer = engine::Layer::create();
     massNumberLayer->setContentSize({kBoardSize, kBoardSize});
     addChild(massNumberLayer);
-    for (int r = 8; r >= 0; --r) {
-        for (int c = 0; c < 9; ++c) {
-            NumberMassLayer* cell = NumberMassLayer::create();
-            cell->setContentSize({kMassSize, kMassSize});
-            cell->setAnchorPoint({0.5f, 0.5f});
-            placeCorner(cell, {boardGeometry::getMassPosition(c), boardGeometry::getMassPosition(r)});
-            massNumberLayer->addChild(cell, 0, (8 - r) * 9 + c);
-        }
-    }
+    addMassNodes(massNumberLayer, [] {
+        NumberMassLayer* cell = NumberMassLayer::create();
+        cell->setContentSize({kMassSize, kMassSize});
+        cell->setAnchorPoint({0.5f, 0.5f});
+        return cell;
+    });
 }
 
 void NumberLayer::createNumber(const std::string& question, const picojson::object& inputs) {
@@ -136,6 +142,8 @@ void NumberLayer::createNumber(const std::string& question, const picojson::obje
 }
 
 void NumberLayer::moveSelectMass(int mass) {
+    // The hit grid would take an index off the board for a border mass.
+    if (mass < 0 || mass >= kMassCount) return;
     const float band = kBoardSize / 9.0f;
     moveSelectMass(engine::Vec2(band * static_cast<float>(mass % 9), band * static_cast<float>(mass / 9 + 1)));
 }

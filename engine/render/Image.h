@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Pixels in memory: RGBA, 8 bits a channel, rows top to bottom.
+// Pixels in memory: RGBA, 8 bits a channel, rows top to bottom; colours are not multiplied
+// by their alpha.
 struct Image {
     int width = 0;
     int height = 0;

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -18,6 +19,19 @@ Renderer* currentRenderer()
 {
     View* view = Director::getInstance()->getView();
     return view ? &view->getRenderer() : nullptr;
+}
+
+// Blending onto a transparent picture leaves every colour multiplied by its alpha; an Image
+// holds the colour itself beside its alpha.
+void undoAlphaMultiplication(Image& image)
+{
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        unsigned alpha = image.rgba[i + 3];
+        if (alpha == 0 || alpha == 255)
+            continue;
+        for (size_t c = 0; c < 3; ++c)
+            image.rgba[i + c] = uint8_t(std::min(255u, (image.rgba[i + c] * 255u + alpha / 2) / alpha));
+    }
 }
 
 } // namespace
@@ -96,6 +110,7 @@ Image RenderTexture::readPixels() const
         logError("cannot read a picture: %s", SDL_GetError());
         return Image();
     }
+    undoAlphaMultiplication(image);
     return image;
 }
 
