@@ -23,7 +23,7 @@ void placeCorner(engine::Node* node, engine::Vec2 corner) {
     node->setPosition(corner.x + anchor.x * size.width, corner.y + anchor.y * size.height);
 }
 
-// One node per mass from `make`, tagged with the mass index, in rows from the bottom one up.
+// One node per mass from `make`, tagged with the mass index, row by row from the top one.
 template <typename MakeNode>
 void addMassNodes(engine::Node* parent, MakeNode make) {
     for (int r = 8; r >= 0; --r) {
@@ -142,7 +142,7 @@ void NumberLayer::createNumber(const std::string& question, const picojson::obje
 }
 
 void NumberLayer::moveSelectMass(int mass) {
-    // The hit grid would take an index off the board for a border mass.
+    // An index off the board would land on a border mass of the hit grid.
     if (mass < 0 || mass >= kMassCount) return;
     const float band = kBoardSize / 9.0f;
     moveSelectMass(engine::Vec2(band * static_cast<float>(mass % 9), band * static_cast<float>(mass / 9 + 1)));

@@ -54,6 +54,8 @@ void NumberMassLayer::initNumberLabel() {
 }
 
 void NumberMassLayer::initMemoNumberLabels() {
+    // A board filled again gets new memo labels; the old ones must not stay drawn under them.
+    for (engine::Label* label : memoNumberLabels) label->removeFromParent();
     std::vector<engine::Label*> labels;
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {

@@ -28,7 +28,8 @@ GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(options.resourcesDir.empty() ? NP_RESOURCES_DIR : options.resourcesDir);
     if (!options.writableDir.empty()) files.setWritablePath(options.writableDir);
-    if (!options.language.empty()) engine::Application::setCurrentLanguageCode(options.language);
+    // Empty: the locale decides.
+    engine::Application::setCurrentLanguageCode(options.language);
 
     if (options.headless)
         loop_ = std::make_unique<HeadlessLoop>(host_);

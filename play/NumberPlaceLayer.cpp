@@ -27,6 +27,7 @@
 #include "engine/ui/TextWidget.h"
 #include "engine/ui/ToggleMenuItem.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -40,6 +41,8 @@ const char* const kUndoAllKey = "historyPreviousAll";
 const char* const kRedoAllKey = "historyNextAll";
 constexpr float kLongPressSeconds = 1.0f;
 const engine::Vec2 kBoardCorner(0, 188);
+// A damaged stored time is held to what the float clock counts in whole seconds.
+constexpr int64_t kLongestClock = 1 << 24;
 
 }  // namespace
 
@@ -144,7 +147,7 @@ void NumberPlaceLayer::restoreSavedProgress() {
     const int storedStatus = static_cast<int>(result["status"].asInteger());
     if (storedStatus <= 0) return;
     status = storedStatus;
-    elapsedTime = static_cast<float>(result["time"].asInteger());
+    elapsedTime = static_cast<float>(std::clamp<int64_t>(result["time"].asInteger(), 0, kLongestClock));
 
     RowMap progress = TableQuestionInputs::findOneById(questionId);
     picojson::value parsed;
@@ -395,7 +398,7 @@ std::string NumberPlaceLayer::timeSecondsIntToClockStr(int) const {
 // --- screen ---
 
 engine::Widget* NumberPlaceLayer::findNode(const std::string& name) const {
-    return dynamic_cast<engine::Widget*>(findChildrenFront(sceneNode, name));
+    return findChildrenFront(sceneNode, name);
 }
 
 void NumberPlaceLayer::initStatus() {

@@ -150,6 +150,6 @@ private:
     bool longPressFired = false;
     bool alertShowing = false;
     ClearLayer* clearDialog = nullptr;
-    engine::Node* sceneNode = nullptr;
-    bool entering = false;
+    engine::Node* sceneNode = nullptr;  // the loaded scene file, holding the board
+    bool entering = false;              // saved progress is read only while entering the stage
 };

@@ -1,5 +1,7 @@
 #include "play/playJson.h"
 
+#include <algorithm>
+
 namespace playJson {
 
 std::string digitText(int number) {
@@ -18,8 +20,10 @@ bool isNumberValue(const picojson::value& value) {
 
 bool isMemoValue(const picojson::value& value) {
     if (!value.is<picojson::array>()) return false;
-    for (const picojson::value& element : value.get<picojson::array>()) {
-        if (!element.is<std::string>() || !isDigitText(element.get<std::string>())) return false;
+    const picojson::array& memo = value.get<picojson::array>();
+    for (auto element = memo.begin(); element != memo.end(); ++element) {
+        if (!element->is<std::string>() || !isDigitText(element->get<std::string>())) return false;
+        if (std::find(memo.begin(), element, *element) != element) return false;
     }
     return true;
 }

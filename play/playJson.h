@@ -17,7 +17,7 @@ bool isDigitText(const std::string& text);
 // True for a JSON string that is "" or a digit text.
 bool isNumberValue(const picojson::value& value);
 
-// True for a JSON array whose elements are all digit texts.
+// True for a JSON array of digit texts without repeats: a memo the board can show as it is.
 bool isMemoValue(const picojson::value& value);
 
 std::string compactText(const picojson::value& value);

@@ -107,7 +107,8 @@ void Node::removeChild(Node* child, bool cleanup)
 
 void Node::detachChild(Node* child, bool cleanup)
 {
-    if (running_) {
+    // Asks the child, not this node: a child whose own onExit removes it is not told twice.
+    if (child->isRunning()) {
         child->onExitTransitionDidStart();
         child->onExit();
     }

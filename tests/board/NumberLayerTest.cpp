@@ -136,6 +136,10 @@ TEST_F(NumberLayerTest, MoveSelectMassSkipsFixedAndSelectedMasses) {
     }
     board->moveSelectMass(3);
     EXPECT_EQ(board->getSelectMass(), 40);
+    for (int offBoard : {-1, 81, 90}) {
+        board->moveSelectMass(offBoard);  // would land on a border mass of the hit grid
+        EXPECT_EQ(board->getSelectMass(), 40) << offBoard;
+    }
 }
 
 TEST_F(NumberLayerTest, EdgesOfTheBoardSelectTheBorderMass) {

@@ -84,6 +84,15 @@ TEST_F(NumberMassLayerTest, MemoListReplacesTheMemoAndIgnoresWhatIsNoDigit) {
     EXPECT_EQ(memoText(cell), "");
 }
 
+TEST_F(NumberMassLayerTest, NewMemoLabelsReplaceTheOldOnes) {
+    cell->setMemoNumber(3);
+    cell->initMemoNumberLabels();
+    EXPECT_EQ(cell->getChildrenCount(), 10u) << "the number and nine memo labels";
+    for (const engine::Node* child : cell->getChildren()) {
+        EXPECT_EQ(static_cast<const engine::Label*>(child)->getString(), "") << "an old memo 3 still drawn";
+    }
+}
+
 TEST_F(NumberMassLayerTest, AFixedCellIgnoresEveryEdit) {
     cell->setMemoNumber(2);
     cell->getNumberLabel()->setString("8");

@@ -36,6 +36,17 @@ public:
     int exits = 0;
 };
 
+// Takes itself away when it leaves the stage.
+class SelfRemovingNode : public CountingNode {
+public:
+    static SelfRemovingNode* create() { return engine::createAutoreleased<SelfRemovingNode>(); }
+    void onExit() override
+    {
+        CountingNode::onExit();
+        removeFromParent();
+    }
+};
+
 } // namespace
 
 // A game class outside any namespace, as the game's screens are.
@@ -153,6 +164,21 @@ TEST_F(NodeTree, NodeRemovedInItsOwnCallbackLivesUntilTheFrameEnds)
     EXPECT_TRUE(stillUsable);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_EQ(node->getReferenceCount(), 1u); // the pool gave the tree's reference back at frame end
+    node->release();
+}
+
+TEST_F(NodeTree, ANodeThatRemovesItselfOnLeavingLeavesOnce)
+{
+    auto* scene = runScene();
+    auto* node = SelfRemovingNode::create();
+    node->retain();
+    scene->addChild(node);
+    scene->removeChild(node);
+    EXPECT_EQ(node->exits, 1);
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    frames(1);
+    EXPECT_EQ(node->getReferenceCount(), 1u); // handed to the pool once, not twice
     node->release();
 }
 

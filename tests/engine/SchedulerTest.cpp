@@ -2,6 +2,10 @@
 
 #include "engine/core/Node.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using Scheduling = EngineTest;
 
 TEST_F(Scheduling, EveryIntervalCountsExactlyOverLongSpans)
@@ -74,6 +78,32 @@ TEST_F(Scheduling, CancelOneCancelAllAndTheStoppedClock)
     scene->unscheduleAllCallbacks();
     frames(3);
     EXPECT_EQ(b, 5);
+}
+
+TEST_F(Scheduling, CallbacksMayCancelAndRescheduleDuringTheTick)
+{
+    auto* scene = runScene();
+    std::vector<std::string> log;
+    int aCalls = 0;
+    scene->schedule(
+        [&](float) {
+            log.push_back("a");
+            if (++aCalls == 2)
+                scene->unschedule("b"); // b comes later in the same tick and must not run
+            if (aCalls == 3)
+                scene->unschedule("a");
+        },
+        0, "a");
+    scene->schedule([&](float) { log.push_back("b"); }, 0, "b");
+    // A one-shot that schedules itself again gets a new wait, not a second call in this tick.
+    std::function<void(float)> again = [&](float) {
+        log.push_back("c");
+        scene->scheduleOnce(again, 0, "c");
+    };
+    scene->scheduleOnce(again, 0, "c");
+    frames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "a", "c", "a", "c", "c"}));
+    scene->unscheduleAllCallbacks();
 }
 
 TEST_F(Scheduling, CallbacksWaitForTheirNodeToBeOnStage)

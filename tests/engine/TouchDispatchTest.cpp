@@ -116,6 +116,28 @@ TEST_F(TouchDispatch, AListenerRemovedDuringATouchHearsNoMore)
                                                    "below ended"}));
 }
 
+TEST_F(TouchDispatch, AListenerAddedDuringATouchHearsFromTheNextTouchOn)
+{
+    // A key that acts on touch down and opens a dialog over itself (the wrong-answer alert).
+    auto* scene = runScene();
+    auto* key = named("key");
+    scene->addChild(key);
+    Log log;
+    auto* keyListener = listen(key, log, true, false);
+    keyListener->onTouchBegan = [&log, scene](engine::Touch*) {
+        log.lines.push_back("key began");
+        auto* dialog = named("dialog");
+        scene->addChild(dialog);
+        listen(dialog, log, true, true);
+        return true;
+    };
+    director()->injectTouch(TouchPhase::Began, Vec2(1, 1));
+    director()->injectTouch(TouchPhase::Ended, Vec2(1, 1));
+    director()->injectTouch(TouchPhase::Began, Vec2(1, 1)); // the dialog in front swallows it
+    director()->injectTouch(TouchPhase::Ended, Vec2(1, 1));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"key began", "key ended", "dialog began", "dialog ended"}));
+}
+
 TEST_F(TouchDispatch, AClaimerThatRemovesItselfOnTouchDownIsForgotten)
 {
     // A row button whose press reloads the list: its own node goes while it claims the touch.

@@ -229,7 +229,10 @@ TEST_F(PlayScreen, TheClearStoresTheResultAndShowsTheDialog) {
     numbers[2] = "";
     saveProgress(inputsTextWith(numbers), 60, R"([[{"newNumber":"9","oldNumber":[],"selectMass":"3"}]])", 1);
     open();
-    run("wait 5");
+    EXPECT_EQ(dumped("timeLabel").at(0).at("text").to_str(), "01:00") << "the stored time shows at once";
+    run("wait 0.8");
+    EXPECT_EQ(screen()->getElapsedTime(), 60.0f) << "the first tick comes 1 s after the fade has ended";
+    run("wait 4.2");
     EXPECT_EQ(dumped("timeLabel").at(0).at("text").to_str(), "01:05");
     run(enter(2, 4) + "wait 0.3");
     EXPECT_EQ(row("question_results").at("status"), "2");
@@ -423,6 +426,18 @@ TEST_F(PlayScreen, ADamagedProgressRecordKeepsItsUsablePartsAndNeverCrashes) {
         EXPECT_TRUE(playJson::parseText(row("question_inputs").at("histories"), stored));
         EXPECT_TRUE(stored.is<picojson::array>());
         EXPECT_EQ(row("question_results").at("time"), "12");
+    }
+}
+
+TEST_F(PlayScreen, ADamagedStoredTimeIsHeldToWhatTheClockCanCount) {
+    const std::pair<const char*, float> cases[] = {{"-30", 0.0f}, {"99999999999", 16777216.0f}};
+    for (const auto& [stored, elapsed] : cases) {
+        SCOPED_TRACE(stored);
+        execute(std::string("delete from question_results; insert into question_results values (7, ") + stored +
+                ", 1);");
+        open();
+        EXPECT_EQ(screen()->getElapsedTime(), elapsed);
+        EXPECT_EQ(dumped("timeLabel").at(0).at("text").to_str(), clockText(elapsed));
     }
 }
 

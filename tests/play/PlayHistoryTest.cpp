@@ -78,6 +78,7 @@ TEST(PlayHistory, RepairDropsWhatCannotBeReplayedAndKeepsThePoint) {
         {R"([[{"newNumber":"1","oldNumber":[],"selectMass":"0"}]])", 1, "[]", 0},  // a given mass
         {R"([[{"newNumber":"1","oldNumber":[],"selectMass":2}]])", 1, "[]", 0},
         {R"([[{"newNumber":"1","oldNumber":[]}]])", 1, "[]", 0},
+        {R"([[{"newNumber":"1","oldNumber":["5","5"],"selectMass":"2"}]])", 1, "[]", 0},  // no board shows that
         {R"([[{"newNumber":"1","oldNumber":[],"selectMass":"3"},{"selectMass":"2"}]])", 1,
          R"([[{"newNumber":"1","oldNumber":[],"selectMass":"3"}]])", 1},
         {"[" + good + "]", 9, "[" + good + "]", 1},
