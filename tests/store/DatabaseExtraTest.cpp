@@ -95,7 +95,7 @@ TEST_F(DatabaseExtraTest, ACopyInAWritableDirectoryGivenRelativeIsKept)
     } inWritable(writable.path());
     engine::FileUtils::getInstance().setWritablePath("saves");
     DatabaseExtra::copyDB();
-    ASSERT_EQ(DatabaseExtra::getDbPath(), "saves/gamedata.db");
+    ASSERT_EQ(fs::path(DatabaseExtra::getDbPath()), fs::absolute("saves/gamedata.db"));
     sqlRows(DatabaseExtra::getDbPath(), "INSERT INTO question_results VALUES (1, 40, 2)");
     DatabaseExtra::copyDB();
     EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT * FROM question_results"),
