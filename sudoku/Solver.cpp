@@ -38,8 +38,6 @@ int bitCount(std::uint64_t x)
 
 int bitCount(Bits bits) { return bitCount(static_cast<std::uint64_t>(bits)) + bitCount(static_cast<std::uint64_t>(bits >> 64)); }
 
-bool hasOneBit(Bits bits) { return bits && !(bits & (bits - 1)); }
-
 struct Masks {
     std::array<Bits, 81> peers {};
     std::array<Bits, 27> houses {};
@@ -166,7 +164,8 @@ private:
                     if (!spots) {
                         return false;
                     }
-                    if (hasOneBit(spots)) {
+                    // A hidden single: the digit has one place left in the house.
+                    if (!(spots & (spots - 1))) {
                         assign(state, lowestMass(spots), digit);
                         ++placed;
                     }

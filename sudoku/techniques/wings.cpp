@@ -46,8 +46,8 @@ std::optional<Step> findXYWing(const PencilMarks& marks)
         }
         const unsigned xy = marks.candidates(pivot);
         auto step = forEachPincerPair(marks, pivot, xy, [&](int a, int b, int z) -> std::optional<Step> {
-            // Each pincer holds one pivot digit and z, and z is not the pivot's.
-            if ((xy & PencilMarks::maskOf(z)) || (marks.candidates(a) & marks.candidates(b) & xy)) {
+            // With z not the pivot's, each pincer holds z and a different one of the pivot's digits.
+            if (xy & PencilMarks::maskOf(z)) {
                 return std::nullopt;
             }
             Step found { Technique::XYWing, {}, {} };

@@ -3,10 +3,56 @@
 
 #include "sudoku/Generator.h"
 #include "sudoku/Grader.h"
+#include "sudoku/PencilMarks.h"
 #include "sudoku/Random.h"
+#include "sudoku/techniques/techniques.h"
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Walks the grader's way through the puzzle and, at every position on it, asks every rung of
+// the ladder, not only the one the grader takes: a harder rung is rarely reached on real
+// puzzles, so a wrong strike of it would otherwise go unseen. Counts in fired how often each
+// rung found something.
+void expectEveryRungSound(const Grid& puzzle, std::array<int, kTechniqueCount>& fired)
+{
+    Grid solution;
+    ASSERT_EQ(Solver::countSolutions(puzzle, 2, &solution), 1) << puzzle.toString();
+    PencilMarks marks(puzzle);
+    while (!marks.isSolved()) {
+        std::optional<Step> easiest;
+        for (int rung = 0; rung < kTechniqueCount; ++rung) {
+            const auto step = techniques::find(static_cast<Technique>(rung), marks);
+            if (!step) {
+                continue;
+            }
+            ++fired[rung];
+            const auto name = techniqueName(step->technique);
+            for (const auto& [mass, digit] : step->placed) {
+                ASSERT_EQ(solution.at(mass), digit) << name << " places wrongly in " << puzzle.toString();
+            }
+            for (const auto& [mass, digit] : step->eliminated) {
+                ASSERT_TRUE(marks.has(mass, digit) && solution.at(mass) != digit)
+                    << name << " strikes " << digit << " at mass " << mass << " in " << puzzle.toString();
+            }
+            if (!easiest) {
+                easiest = step;
+            }
+        }
+        if (!easiest) {
+            break;
+        }
+        for (const auto& [mass, digit] : easiest->placed) {
+            marks.place(mass, digit);
+        }
+        for (const auto& [mass, digit] : easiest->eliminated) {
+            marks.eliminate(mass, digit);
+        }
+    }
+}
+
+} // namespace
 
 TEST(GraderSoundness, EveryStepAgreesWithTheSolutionOnGeneratedPuzzles)
 {
@@ -52,5 +98,16 @@ TEST(GraderSoundness, CeilingStopsTheLadder)
     EXPECT_FALSE(singles.solved);
     for (const auto& step : singles.steps) {
         EXPECT_LE(step.technique, Technique::NakedSingle);
+    }
+}
+
+TEST(GraderSoundness, EveryRungIsSoundWhereverTheGraderStands)
+{
+    std::array<int, kTechniqueCount> fired {};
+    for (const auto& puzzle : readPuzzleSet("magictour_top1465.txt", 60)) {
+        expectEveryRungSound(puzzle, fired);
+    }
+    for (int rung = 0; rung < kTechniqueCount; ++rung) {
+        EXPECT_GT(fired[rung], 0) << techniqueName(static_cast<Technique>(rung)) << " was never put to the test";
     }
 }

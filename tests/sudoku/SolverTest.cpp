@@ -47,6 +47,18 @@ void expectSolves(const Grid& puzzle, const Grid& solution)
     EXPECT_TRUE(solution.isFull() && solution.isConsistent() && puzzle.agreesWith(solution)) << puzzle.toString();
 }
 
+Grid withBlank(Grid grid, int mass)
+{
+    grid.set(mass, 0);
+    return grid;
+}
+
+Grid withDigit(Grid grid, int mass, int digit)
+{
+    grid.set(mass, digit);
+    return grid;
+}
+
 const char* const kUnique = "000000010400000000020000000000050407008000300001090000300400200050100000000806000";
 
 // Clears a rectangle over two boxes whose corners read a b / b a in a solved grid, which
@@ -91,6 +103,8 @@ TEST(Solver, CountsSolutionsOfKnownCases)
             parsed("123456780000000009000000000000000000000000000000000000000000000000000000000000000"), 0 },
         { "two solutions around a rectangle", withDeadlyRectangle(solution), 2 },
         { "solved board", solution, 1 },
+        { "one blank", withBlank(solution, 40), 1 },
+        { "solved board with one digit wrong", withDigit(solution, 40, solution.at(40) % 9 + 1), 0 },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Solver::countSolutions(c.grid, 2), c.expected) << c.name;

@@ -275,3 +275,14 @@ TEST(TechniqueFixtures, EachTechniqueFindsItsPatternAndNoEasierOneDoes)
         EXPECT_TRUE(covered[t]) << "no fixture for " << techniqueName(static_cast<Technique>(t));
     }
 }
+
+// Swapping the pair around a rectangle that spans four boxes breaks every box, so it proves
+// nothing; real puzzles seldom show this pattern, so a board pins it down.
+TEST(TechniqueFixtures, UniqueRectangleNeedsTwoBoxes)
+{
+    PencilMarks marks = open();
+    for (int mass : { rc(0, 0), rc(0, 4), rc(4, 0) }) {
+        keep(marks, mass, "12");
+    }
+    EXPECT_FALSE(techniques::findUniqueRectangle(marks));
+}

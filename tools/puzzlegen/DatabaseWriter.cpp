@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -111,6 +114,20 @@ bool fillTables(Session& session, const Catalogue& catalogue)
     return true;
 }
 
+// The logs SQLite may leave beside a database file.
+void removeLogs(const std::string& path)
+{
+    for (const char* suffix : { "-wal", "-shm", "-journal" }) {
+        std::remove((path + suffix).c_str());
+    }
+}
+
+void removeWithLogs(const std::string& path)
+{
+    std::remove(path.c_str());
+    removeLogs(path);
+}
+
 bool build(const std::string& path, const Catalogue& catalogue, std::string& error)
 {
     sqlite3* raw = nullptr;
@@ -134,24 +151,39 @@ bool build(const std::string& path, const Catalogue& catalogue, std::string& err
 
 } // namespace
 
+bool DatabaseWriter::canWrite(const std::string& path, std::string& error)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = "it is a directory";
+        return false;
+    }
+    const std::string probe = path + ".partial";
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::fclose(file);
+    std::remove(probe.c_str());
+    return true;
+}
+
 bool DatabaseWriter::write(const std::string& path, const Catalogue& catalogue, std::string& error)
 {
     const std::string partial = path + ".partial";
-    for (const char* suffix : { "", "-wal", "-shm", "-journal" }) {
-        std::remove((partial + suffix).c_str());
-    }
+    removeWithLogs(partial);
     if (!build(partial, catalogue, error)) {
-        std::remove(partial.c_str());
+        removeWithLogs(partial);
         return false;
-    }
-    // A log left beside an older file would be replayed into the new one.
-    for (const char* suffix : { "-wal", "-shm" }) {
-        std::remove((path + suffix).c_str());
     }
     if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        error = "cannot move " + partial + " to " + path;
-        std::remove(partial.c_str());
+        error = "cannot move " + partial + " to " + path + ": " + std::strerror(errno);
+        removeWithLogs(partial);
         return false;
     }
+    // A log left beside the older file would be replayed into the new one. Removed only now,
+    // so that a failed run leaves the older file whole.
+    removeLogs(path);
     return true;
 }

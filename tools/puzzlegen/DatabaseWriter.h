@@ -12,6 +12,10 @@ public:
     // complete on its own: the log is checkpointed into it before closing.
     static constexpr const char* kJournalMode = "WAL";
 
+    // Whether a file can be made at path; asked before the puzzles are made, so that a bad
+    // path fails at once. On failure puts the reason into error.
+    static bool canWrite(const std::string& path, std::string& error);
+
     // Replaces the file at path only once the new one is complete. On failure returns false
     // and puts the reason into error.
     static bool write(const std::string& path, const Catalogue& catalogue, std::string& error);

@@ -28,6 +28,21 @@ done <<'CASES'
 --per-level 10 --built-in 11|cannot exceed
 CASES
 
+# An output that cannot be written fails at once (a run this size would take minutes), with the
+# reason, and leaves nothing behind.
+mkdir "$scratch/folder"
+while IFS='|' read -r output message; do
+    timeout 20 "$puzzlegen" --per-level 100000 --output "$output" >/dev/null 2>"$scratch/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "output '$output' exits with $status, not 1"
+    grep -q -- "cannot write $output: $message" "$scratch/err" || fail "output '$output' says: $(tail -n 1 "$scratch/err")"
+    [ -e "$output.partial" ] && fail "output '$output' left $output.partial"
+done <<CASES
+$scratch/missing/gamedata.db|No such file or directory
+$scratch/folder|it is a directory
+CASES
+[ -z "$(ls -A "$scratch/folder")" ] || fail "the folder given as output was written into"
+
 "$puzzlegen" --seed 7 --per-level 12 --built-in 3 --threads 1 --output "$scratch/one.db" 2>"$scratch/log" \
     || fail "one thread: $(cat "$scratch/log")"
 grep -q "left" "$scratch/log" || fail "no estimate of the time left on standard error"

@@ -41,6 +41,12 @@ bool distinctAcrossLevels(const PuzzleFarm::Pools& pools)
     return true;
 }
 
+int cannotWrite(const std::string& path, const std::string& reason)
+{
+    std::fprintf(stderr, "puzzlegen: cannot write %s: %s\n", path.c_str(), reason.c_str());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,6 +60,10 @@ int main(int argc, char** argv)
     if (options.help) {
         std::fputs(Options::usage().c_str(), stdout);
         return 0;
+    }
+    std::string error;
+    if (!DatabaseWriter::canWrite(options.output, error)) {
+        return cannotWrite(options.output, error);
     }
     const int threads = options.threads ? options.threads : usableCores();
 
@@ -72,10 +82,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::string error;
     if (!DatabaseWriter::write(options.output, Catalogue::arrange(std::move(pools), options.builtIn), error)) {
-        std::fprintf(stderr, "puzzlegen: cannot write %s: %s\n", options.output.c_str(), error.c_str());
-        return 1;
+        return cannotWrite(options.output, error);
     }
     std::fprintf(stderr, "puzzlegen: wrote %s (seed %llu)\n", options.output.c_str(),
         static_cast<unsigned long long>(options.seed));

@@ -33,12 +33,20 @@ std::string levelByTechnique(const Grade& grade)
 
 int main(int argc, char** argv)
 {
-    const std::string flag = argc > 1 ? argv[1] : "";
-    if (argc > 2 || (argc == 2 && flag != "--summary")) {
-        std::fprintf(stderr, "usage: puzzlerate [--summary] < puzzles.txt\n");
-        return flag == "--help" ? 0 : 2;
+    const char* const usage = "usage: puzzlerate [--summary] < puzzles.txt\n";
+    bool summary = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (flag != "--summary") {
+            std::fprintf(stderr, "puzzlerate: unknown option '%s'\n%s", argv[i], usage);
+            return 2;
+        }
+        summary = true;
     }
-    const bool summary = flag == "--summary";
     std::map<std::string, int> counts;
     int lineNumber = 0;
     for (std::string line; std::getline(std::cin, line);) {
