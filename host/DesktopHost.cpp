@@ -1,6 +1,7 @@
 #include "host/DesktopHost.h"
 
 #include "engine/app/HostMethods.h"
+#include "host/oneLine.h"
 #include "host/webAddress.h"
 
 #include <algorithm>
@@ -20,18 +21,6 @@ const char* const shareClass = "org/numberplace/SocialShare";
 // Result codes of a post, as the game reads them.
 const int postDone = 0;
 const int postFailed = 1;
-
-// Keeps a logged call on one line whatever its texts hold.
-std::string oneLine(const std::string& text) {
-    std::string line;
-    for (char c : text) {
-        if (c == '\\') line += "\\\\";
-        else if (c == '\n') line += "\\n";
-        else if (c == '\r') line += "\\r";
-        else line += c;
-    }
-    return line;
-}
 
 int serviceNumber(const std::vector<std::string>& args) {
     if (args.empty()) return -1;

@@ -32,9 +32,13 @@ double number(const std::string& word) {
     return value;
 }
 
+// A day is longer than any test needs, and the frames of a longer wait could not be counted.
+const double longestTime = 24 * 60 * 60;
+
 double duration(const std::string& word) {
     double value = number(word);
     if (value < 0) throw ScriptError("a time cannot be negative: \"" + word + "\"");
+    if (value > longestTime) throw ScriptError("a time cannot be longer than a day: \"" + word + "\"");
     return value;
 }
 

@@ -115,6 +115,8 @@ void ScriptPlayer::playAll(std::istream& script) {
     int number = 0;
     for (std::string line; !loop_.quitRequested() && std::getline(script, line);) {
         ++number;
+        // A script written on Windows ends its lines with "\r\n".
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         try {
             if (auto command = ScriptCommand::parse(line)) play(*command);
         } catch (const ScriptError& error) {

@@ -2,6 +2,7 @@
 #include "host/DesktopHost.h"
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
+#include "host/oneLine.h"
 #include "host/ScriptPlayer.h"
 #include "host/termination.h"
 
@@ -14,6 +15,11 @@
 namespace {
 
 const int exitBadInput = 2;
+
+// A flag's value or a script line may hold a line break; the message stays one line.
+void complain(const std::string& message) {
+    std::cerr << "numberplace: " << oneLine(message) << std::endl;
+}
 
 // The script's lines: a file, or standard input for "-"; null when the file cannot be read.
 std::unique_ptr<std::istream> openScript(const std::string& path) {
@@ -29,7 +35,7 @@ int run(const HostOptions& options) {
     if (!options.scriptPath.empty()) {
         script = openScript(options.scriptPath);
         if (!script) {
-            std::cerr << "numberplace: cannot read the script \"" << options.scriptPath << "\"" << std::endl;
+            complain("cannot read the script \"" + options.scriptPath + "\"");
             return exitBadInput;
         }
     }
@@ -41,7 +47,7 @@ int run(const HostOptions& options) {
         } catch (const ScriptError& error) {
             std::string source =
                 options.scriptPath == "-" ? "the script on standard input" : "script \"" + options.scriptPath + "\"";
-            std::cerr << "numberplace: " << source << ", " << error.what() << std::endl;
+            complain(source + ", " + error.what());
             return exitBadInput;
         }
     } else if (!options.headless) {
@@ -58,7 +64,7 @@ int main(int argc, char** argv) {
     try {
         options = HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const BadFlag& error) {
-        std::cerr << "numberplace: " << error.what() << std::endl;
+        complain(error.what());
         return exitBadInput;
     }
     if (options.help) {
@@ -72,7 +78,7 @@ int main(int argc, char** argv) {
     try {
         status = run(options);
     } catch (const std::exception& error) {
-        std::cerr << "numberplace: " << error.what() << std::endl;
+        complain(error.what());
     }
     SDL_Quit();
     return status;

@@ -14,6 +14,9 @@ bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 }  // namespace
 
 bool isWebAddress(const std::string& url) {
+    // A well-formed address holds no space or control character; the browser gets nothing else.
+    for (unsigned char c : url)
+        if (c <= ' ' || c == 0x7f) return false;
     for (const char* scheme : {"https://", "http://"}) {
         std::string prefix = scheme;
         if (startsWithIgnoringCase(url, prefix) && url.size() > prefix.size()) return true;

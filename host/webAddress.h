@@ -2,7 +2,8 @@
 
 #include <string>
 
-// True for an http: or https: address, the only kind the desktop hands to its opener.
+// True for an http: or https: address with no space or control character in it, the only kind
+// the desktop hands to its opener.
 bool isWebAddress(const std::string& url);
 
 // Percent-encodes every byte but the unreserved characters (A-Z a-z 0-9 - . _ ~).

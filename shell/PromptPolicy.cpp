@@ -2,6 +2,8 @@
 
 #include "engine/io/UserSettings.h"
 
+#include <limits>
+
 namespace {
 
 engine::UserSettings& settings()
@@ -9,20 +11,28 @@ engine::UserSettings& settings()
     return engine::UserSettings::getInstance();
 }
 
+// Adds one to a stored counter; a counter at its largest value (only a damaged settings file
+// holds one) starts again from zero instead of overflowing.
+int countUp(const char* key)
+{
+    const int count = settings().getIntegerForKey(key);
+    const int next = count < std::numeric_limits<int>::max() ? count + 1 : 0;
+    settings().setIntegerForKey(key, next);
+    return next;
+}
+
 } // namespace
 
 bool PromptPolicy::countArrival()
 {
-    const int arrivals = settings().getIntegerForKey("transCount") + 1;
-    settings().setIntegerForKey("transCount", arrivals);
+    const int arrivals = countUp("transCount");
     settings().flush();
     return arrivals % arrivalPeriod == 0;
 }
 
 void PromptPolicy::countClear()
 {
-    const int clears = settings().getIntegerForKey("clearCount") + 1;
-    settings().setIntegerForKey("clearCount", clears);
+    const int clears = countUp("clearCount");
     if (clears % adClearPeriod == 0) {
         settings().setBoolForKey("showAd", true);
     }

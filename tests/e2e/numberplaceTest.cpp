@@ -74,7 +74,8 @@ TEST_F(NumberplaceProgram, HelpListsTheFlags) {
 
 TEST_F(NumberplaceProgram, ABadFlagIsOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frobnicate"}, {"--scale", "-1"}, {"--lang"}, {"--without-host-method", "nothing"}, {"stray"}};
+        {"--frobnicate"}, {"--scale", "-1"}, {"--lang"}, {"--without-host-method", "nothing"}, {"stray"},
+        {"--lang", "e\nn"}, {"--script", "two\nlines"}};
     for (const auto& args : cases) {
         ProgramRun bad = run(args);
         EXPECT_EQ(bad.status, 2) << args[0];

@@ -104,11 +104,24 @@ TEST(DesktopHost, ReportsAPostAtTheNextFrameNotInsideTheCall) {
     engine::HostMethods::removeAllCallbacks();
 }
 
+TEST(DesktopHost, AWindowedHostRefusesToOpenAnythingButAWebAddress) {
+    std::vector<std::string> lines;
+    DesktopHost host({}, [&](const std::string& line) { lines.push_back(line); });
+    const engine::HostMethods::Method* openUrl = engine::HostMethods::find(activity, "openUrl", "(Ljava/lang/String;)V");
+    ASSERT_NE(openUrl, nullptr);
+    testing::internal::CaptureStderr();
+    (*openUrl)({"file:///etc/passwd\nsecond"});
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "numberplace: not opening \"file:///etc/passwd\\nsecond\": only http and https addresses open\n");
+    EXPECT_EQ(lines, (std::vector<std::string>{"host: openUrl file:///etc/passwd\\nsecond"}));
+}
+
 TEST(WebAddress, OnlyHttpAndHttpsAddressesOpen) {
     for (std::string url : {"https://play.google.com/store/apps/details?id=x", "http://example.org", "HTTPS://A.B"})
         EXPECT_TRUE(isWebAddress(url)) << url;
-    for (std::string url : {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "-https://a.b",
-                            " https://a.b", "market://details?id=x", "ftp://a.b"})
+    for (const std::string& url : std::vector<std::string>{"", "https://", "file:///etc/passwd", "javascript:alert(1)", "-https://a.b",
+                            " https://a.b", "market://details?id=x", "ftp://a.b", "https://a.b/x y",
+                            "https://a.b\n--new-window", "https://a.b/\x7f", std::string("https://a.b\0c", 13)})
         EXPECT_FALSE(isWebAddress(url)) << url;
 }
 

@@ -274,7 +274,7 @@ TEST_F(ScriptPlayerTest, DumpListsEveryNodeWithItsFields) {
 
 TEST_F(ScriptPlayerTest, AScriptStopsAtQuitAndNamesItsBadLine) {
     try {
-        game.runScript("wait 0\n\n# a comment\ntap @nothing\nquit\n");
+        game.runScript("wait 0\r\n\n# a comment\ntap @nothing\r\nquit\n");
         ADD_FAILURE() << "the bad line was played";
     } catch (const ScriptError& error) {
         EXPECT_EQ(std::string(error.what()), "line 4 (\"tap @nothing\"): no visible node named \"nothing\"");
