@@ -1,26 +1,15 @@
 #pragma once
 
 #include "sudoku/Grid.h"
+#include "sudoku/puzzleFile.h"
 
 #include <sqlite3.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-// The puzzle sets the benchmarks run on: the public sets, and the pool of each level of the
-// shipped database (the same files the side-by-side script hands to qqwing).
-inline std::vector<Grid> readPuzzleFile(const std::string& path)
-{
-    std::vector<Grid> puzzles;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (auto grid = Grid::parse(line.substr(0, 81))) {
-            puzzles.push_back(*grid);
-        }
-    }
-    return puzzles;
-}
+// The puzzle sets the benchmarks run on: the public sets (readPuzzleFile), and the pool of each
+// level of the shipped database (the same files the side-by-side script hands to qqwing).
 
 inline std::string shippedDatabasePath()
 {
