@@ -1,6 +1,7 @@
 #include "play/playJson.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace playJson {
 
@@ -34,8 +35,11 @@ std::string compactText(const picojson::value& value) {
 
 bool parseText(const std::string& text, picojson::value& out) {
     picojson::value parsed;
-    const std::string error = picojson::parse(parsed, text);
-    if (!error.empty()) return false;
+    try {
+        if (!picojson::parse(parsed, text).empty()) return false;
+    } catch (const std::overflow_error&) {
+        return false;  // a number beyond a double, such as 1e400
+    }
     out = std::move(parsed);
     return true;
 }

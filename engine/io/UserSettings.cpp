@@ -30,10 +30,14 @@ std::unique_ptr<UserSettings>& instance()
     return settings;
 }
 
-bool fileExists(const std::string& path)
+enum class Entry { missing, file, other };
+
+Entry entryAt(const std::string& path)
 {
     struct stat info;
-    return ::stat(path.c_str(), &info) == 0;
+    if (::stat(path.c_str(), &info) != 0)
+        return Entry::missing;
+    return S_ISREG(info.st_mode) ? Entry::file : Entry::other;
 }
 
 std::string doubleText(double value)
@@ -70,17 +74,23 @@ UserSettings::~UserSettings()
 
 void UserSettings::load()
 {
-    if (!fileExists(filePath_))
+    const Entry entry = entryAt(filePath_);
+    if (entry == Entry::missing)
         return;
     pugi::xml_document document;
+    // Only a regular file is parsed: the parser would take a directory's size for a file's.
     // Whitespace-only texts are values too (a string setting of spaces).
-    pugi::xml_parse_result parsed = document.load_file(filePath_.c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
+    pugi::xml_parse_result parsed;
+    if (entry == Entry::file)
+        parsed = document.load_file(filePath_.c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
     pugi::xml_node root = document.child("settings");
     if (!parsed || !root) {
         // Keep the damaged file for whoever wants to look, and start from defaults.
         std::string aside = filePath_ + ".damaged";
-        logError("stored settings %s are damaged (%s); moved to %s", filePath_.c_str(),
-                 parsed ? "no settings element" : parsed.description(), aside.c_str());
+        const char* problem = entry != Entry::file ? "not a file"
+            : parsed                               ? "no settings element"
+                                                   : parsed.description();
+        logError("stored settings %s are damaged (%s); moved to %s", filePath_.c_str(), problem, aside.c_str());
         std::rename(filePath_.c_str(), aside.c_str());
         return;
     }

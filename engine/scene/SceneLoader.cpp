@@ -7,7 +7,24 @@
 
 #include <picojson.h>
 
+#include <stdexcept>
+
 namespace engine {
+
+namespace {
+
+// picojson's error text, or its own words for a number beyond a double (which picojson throws
+// for instead of reporting).
+std::string parseJson(picojson::value& root, const std::string& json)
+{
+    try {
+        return picojson::parse(root, json);
+    } catch (const std::overflow_error&) {
+        return "a number out of range";
+    }
+}
+
+} // namespace
 
 Node* SceneLoader::load(const std::string& file)
 {
@@ -22,7 +39,7 @@ Node* SceneLoader::load(const std::string& file)
 Node* SceneLoader::loadFromString(const std::string& json, const std::string& origin)
 {
     picojson::value root;
-    std::string error = picojson::parse(root, json);
+    std::string error = parseJson(root, json);
     if (!error.empty()) {
         logError("scene file %s: not valid JSON (%s); an empty node stands in", origin.c_str(), error.c_str());
         return Node::create();

@@ -68,10 +68,26 @@ TEST_F(StoredSettings, ACrashDuringFlushLeavesThePreviousSettings)
 
 TEST_F(StoredSettings, ADamagedFileIsMovedAsideAndDefaultsApply)
 {
-    std::filesystem::create_directories(writableDir_);
-    write(settingsPath(writableDir_), "<settings><value key=");
-    auto& settings = UserSettings::getInstance();
-    EXPECT_TRUE(settings.getBoolForKey("isDefault", true));
-    EXPECT_TRUE(std::filesystem::exists(settingsPath(writableDir_) + ".damaged"));
-    UserSettings::destroyInstance();
+    struct Case {
+        const char* what;
+        void (*damage)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a cut-off file", [](const std::string& path) { write(path, "<settings><value key="); }},
+        {"a directory in its place", [](const std::string& path) { std::filesystem::create_directories(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(writableDir_);
+        std::filesystem::create_directories(writableDir_);
+        c.damage(settingsPath(writableDir_));
+        auto& settings = UserSettings::getInstance();
+        EXPECT_TRUE(settings.getBoolForKey("isDefault", true));
+        EXPECT_TRUE(std::filesystem::exists(settingsPath(writableDir_) + ".damaged"));
+        settings.setBoolForKey("isDefault", false);
+        EXPECT_TRUE(settings.flush());
+        UserSettings::destroyInstance();
+        EXPECT_FALSE(UserSettings::getInstance().getBoolForKey("isDefault", true));
+        UserSettings::destroyInstance();
+    }
 }

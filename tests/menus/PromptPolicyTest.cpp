@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,20 @@ TEST_F(PromptPolicyTest, ADueAdWaitsAcrossCategoryArrivalsAndRestarts)
     EXPECT_EQ(settings.getIntegerForKey("clearCount"), 2);
     EXPECT_EQ(settings.getIntegerForKey("transCount"), 3);
     EXPECT_FALSE(settings.getBoolForKey("showAd"));
+}
+
+TEST_F(PromptPolicyTest, CountersAtTheirLargestValueStartAgainFromZero)
+{
+    // Only a damaged settings file holds such counts; counting on must not overflow.
+    constexpr int largest = std::numeric_limits<int>::max();
+    engine::UserSettings& settings = engine::UserSettings::getInstance();
+    settings.setIntegerForKey("transCount", largest);
+    settings.setIntegerForKey("clearCount", largest);
+
+    EXPECT_TRUE(PromptPolicy::countArrival());
+    PromptPolicy::countClear();
+    EXPECT_EQ(settings.getIntegerForKey("transCount"), 0);
+    EXPECT_EQ(settings.getIntegerForKey("clearCount"), 0);
 }
 
 } // namespace

@@ -402,6 +402,8 @@ TEST_F(PlayScreen, ADamagedProgressRecordKeepsItsUsablePartsAndNeverCrashes) {
          R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}],[{"newNumber":{},"oldNumber":[],"selectMass":"3"}]])",
          R"({"1":"x","2":2})", "2", R"("2":{"memo":[],"number":"4"})", 1},
         {"null", "null", "null", "NULL", R"("2":{"memo":[],"number":""})", 0},
+        {R"({"2":{"memo":[],"number":1e400}})", R"([[{"newNumber":"4","oldNumber":-1e400,"selectMass":"2"}]])",
+         R"({"1":1e400})", "1", R"("2":{"memo":[],"number":""})", 0},  // numbers beyond a double
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs);

@@ -117,6 +117,9 @@ TEST_F(SceneLoaderTest, ABrokenFileGivesAnEmptyNodeAndOneClearMessage)
         {"bad JSON", [] { return SceneLoader::loadFromString("{\"kind\": \"layer\", ", "cut.json"); }, "cut.json: not valid JSON"},
         {"not an object", [] { return SceneLoader::loadFromString("[1, 2]", "list.json"); }, "list.json: the root is not"},
         {"empty", [] { return SceneLoader::loadFromString("", "empty.json"); }, "empty.json: not valid JSON"},
+        {"number beyond a double",
+         [] { return SceneLoader::loadFromString(R"({"kind": "layer", "position": [1e400, 0]})", "huge.json"); },
+         "huge.json: not valid JSON"},
     };
     for (const Case& c : cases) {
         Node* node = nullptr;
