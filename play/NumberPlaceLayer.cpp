@@ -462,6 +462,11 @@ void NumberPlaceLayer::handleBack() {
     }
     ModalAlert* alert = ModalAlert::create();
     if (!alert) return;
+    // The back key can come while undo or redo is held: that press is spent (neither its long
+    // press nor its release acts), so the board stays as it is under the question.
+    unschedule(kUndoAllKey);
+    unschedule(kRedoAllKey);
+    longPressFired = true;
     alertShowing = true;
     alert->show(this, LocalizedString("return_confirm"), LocalizedString("return"),
                 [this] { transQuestionSelectScene(); }, LocalizedString("cancel"), [this] { finishAlert(); });

@@ -283,6 +283,10 @@ TEST_F(PlayScreen, BackAsksFirstAndTheBackKeyWaitsWhileTheQuestionIsOpen) {
     EXPECT_FALSE(screen()->isAlertShowing());
     run(enter(3, 6) + "key back\nwait 0.3");
     EXPECT_EQ(shownWithText(question).size(), 1u);
+    run("tap \"Cancel\"\nwait 0.3\ndown 160 28\nkey back\nwait 1.5");
+    EXPECT_EQ(screen()->getHistory().getHistoryPoint(), 2) << "a held undo does not undo all under the question";
+    run("up 160 28");
+    EXPECT_EQ(screen()->getHistory().getHistoryPoint(), 2) << "nor does its release";
     run("tap \"Go Back\"\nwait 1");
     EXPECT_EQ(screen(), nullptr);
     EXPECT_EQ(game->dump().get("scene").to_str(), "QuestionSelect");
