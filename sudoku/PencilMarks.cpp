@@ -24,25 +24,6 @@ unsigned PencilMarks::positions(int house, int digit) const
     return result;
 }
 
-bool PencilMarks::isPlaced(int house, int digit) const
-{
-    for (int mass : houses::cellsOf(house)) {
-        if (digits_[mass] == digit) {
-            return true;
-        }
-    }
-    return false;
-}
-
-Grid PencilMarks::toGrid() const
-{
-    Grid grid;
-    for (int mass = 0; mass < 81; ++mass) {
-        grid.set(mass, digits_[mass]);
-    }
-    return grid;
-}
-
 void PencilMarks::place(int mass, int digit)
 {
     if (digits_[mass] == 0) {

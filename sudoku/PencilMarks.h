@@ -20,9 +20,7 @@ public:
     // Bit i set when the i-th mass of the house (houses::cellsOf) may hold the digit.
     unsigned positions(int house, int digit) const;
     // True when the digit is already placed somewhere in the house.
-    bool isPlaced(int house, int digit) const;
     bool isSolved() const { return empty_ == 0; }
-    Grid toGrid() const;
 
     void place(int mass, int digit);
     void eliminate(int mass, int digit) { candidates_[mass] &= static_cast<std::uint16_t>(~maskOf(digit)); }
