@@ -5,8 +5,12 @@
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
+#include "engine/render/ColorLayer.h"
 #include "menus/SelectLayer.h"
 #include "play/NumberPlaceLayer.h"
+#include "shell/localizedString.h"
+#include "shell/playerNotice.h"
+#include "shell/saveNotices.h"
 #include "store/DatabaseExtra.h"
 
 namespace {
@@ -17,6 +21,8 @@ constexpr float resourceHeight = 1096;
 // A window the host did not make: the design area at one and a half times, fits most screens.
 constexpr int windowWidth = 480;
 constexpr int windowHeight = 822;
+// The screens' paper colour.
+const engine::Color4B kPaper(0xF4, 0xEF, 0xE6, 0xFF);
 
 // Written once per installation; "isDefault" false marks them as written.
 void writeFirstRunSettings()
@@ -37,11 +43,39 @@ void writeFirstRunSettings()
 
 }  // namespace
 
+AppDelegate::~AppDelegate()
+{
+    stopWatchingSaves();
+}
+
 bool AppDelegate::didFinishLaunching()
 {
+    watchSaves();
     DatabaseExtra::copyDB();
     writeFirstRunSettings();
+    if (!setUpScreen()) {
+        return false;
+    }
+    engine::Director::getInstance()->runWithScene(SelectLayer::createScene());
+    return true;
+}
 
+bool AppDelegate::showFolderInUse()
+{
+    if (!setUpScreen()) {
+        return false;
+    }
+    auto* scene = engine::Scene::create();
+    scene->setName("FolderInUse");
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    scene->addChild(engine::ColorLayer::create(kPaper, size.width, size.height));
+    engine::Director::getInstance()->runWithScene(scene);
+    showPlayerNotice(LocalizedString("notice_already_running", "another game holds the data folder"));
+    return true;
+}
+
+bool AppDelegate::setUpScreen()
+{
     engine::Director* director = engine::Director::getInstance();
     if (!director->getView()) {
         director->setView(engine::View::createWindow("NumberPlace", windowWidth, windowHeight));
@@ -56,8 +90,6 @@ bool AppDelegate::didFinishLaunching()
         engine::ResolutionPolicy::ShowAll);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30);
-
-    director->runWithScene(SelectLayer::createScene());
     return true;
 }
 
