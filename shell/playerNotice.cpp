@@ -6,7 +6,11 @@
 
 void showPlayerNotice(const std::string& text)
 {
-    engine::Director* director = engine::Director::getInstance();
+    // With no screen (the game is closing) there is nobody to tell.
+    engine::Director* director = engine::Director::instanceIfAny();
+    if (!director || !director->getView()) {
+        return;
+    }
     engine::Node* overlay = director->getOverlay();
     if (!overlay) {
         overlay = engine::Node::create();
