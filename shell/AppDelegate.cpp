@@ -98,6 +98,8 @@ void AppDelegate::didEnterBackground()
     engine::Director* director = engine::Director::getInstance();
     director->stopAnimation();
     saveUnfinishedPlay<NumberPlaceLayer>(director->getRunningScene());
+    // At rest the player's whole progress is in gamedata.db, ready to be copied or backed up.
+    DatabaseExtra::foldLog();
 }
 
 void AppDelegate::willEnterForeground()

@@ -6,6 +6,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "store/record/DatabaseTable.h"
+#include "store/withDatabase.h"
 
 namespace {
 
@@ -53,6 +54,11 @@ void DatabaseExtra::copyDB()
     if (!engine::FileUtils::replaceFileAtomically(path, bytes)) {
         std::cerr << "store: cannot write " << path << '\n';
     }
+}
+
+void DatabaseExtra::foldLog()
+{
+    withDatabase([](DatabaseConnection& connection) { connection.foldLogIntoFile(); });
 }
 
 std::string DatabaseExtra::getDbPath()

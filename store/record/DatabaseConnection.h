@@ -29,6 +29,10 @@ public:
     using RowCallback = std::function<void(int columnCount, const char* const* values)>;
     bool execute(const std::string& sql, const RowCallback& onRow);
 
+    // Copies the write-ahead log into the database file; when this is the only connection,
+    // closing it then removes the log and its index, so the file alone is the database.
+    bool foldLogIntoFile();
+
     // Hears the text of every statement run on any connection (for checks of the exact SQL).
     static void setStatementListener(StatementListener listener);
 
@@ -37,6 +41,7 @@ private:
 
     sqlite3* db_ = nullptr;
     int logPages_ = 0;
+    bool foldOnClose_ = false;
     std::string errorMessage_;
     int errorCode_ = 0;
     int systemError_ = 0;
