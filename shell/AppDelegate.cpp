@@ -12,6 +12,7 @@
 #include "shell/playerNotice.h"
 #include "shell/saveNotices.h"
 #include "store/DatabaseExtra.h"
+#include "store/DatabaseRepair.h"
 
 namespace {
 
@@ -52,11 +53,15 @@ bool AppDelegate::didFinishLaunching()
 {
     watchSaves();
     DatabaseExtra::copyDB();
+    const bool repaired = repairDamagedDatabase();
     writeFirstRunSettings();
     if (!setUpScreen()) {
         return false;
     }
     engine::Director::getInstance()->runWithScene(SelectLayer::createScene());
+    if (repaired) {
+        showPlayerNotice(LocalizedString("notice_database_recovered", "the saved games were repaired"));
+    }
     return true;
 }
 
