@@ -15,7 +15,7 @@ public:
     // a full disk never leaves a partial database; an unreadable asset writes nothing.
     static void copyDB();
 
-    // Folds the write-ahead log into "gamedata.db" and removes it, so that the file alone holds
+    // Folds the write-ahead log into "gamedata.db" and empties it, so that the file alone holds
     // everything saved: for when the game leaves the screen or quits, not after every move.
     static void foldLog();
 

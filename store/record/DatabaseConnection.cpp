@@ -53,7 +53,7 @@ DatabaseConnection::~DatabaseConnection()
 
 void DatabaseConnection::close()
 {
-    if (db_ && (foldOnClose_ || logPages_ >= checkpointPages)) {
+    if (db_ && logPages_ >= checkpointPages) {
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
     sqlite3_close(db_);
@@ -78,7 +78,6 @@ bool DatabaseConnection::open(const std::string& path)
     errorCode_ = 0;
     systemError_ = 0;
     logPages_ = 0;
-    foldOnClose_ = false;
     sqlite3_busy_timeout(db_, busyTimeoutMilliseconds);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_wal_hook(db_, noteLogSize, &logPages_);
@@ -110,7 +109,6 @@ bool DatabaseConnection::execute(const std::string& sql, const RowCallback& onRo
 
 bool DatabaseConnection::foldLogIntoFile()
 {
-    foldOnClose_ = true;
     return execute("PRAGMA wal_checkpoint(TRUNCATE)", [](int, const char* const*) {});
 }
 

@@ -29,8 +29,9 @@ public:
     using RowCallback = std::function<void(int columnCount, const char* const* values)>;
     bool execute(const std::string& sql, const RowCallback& onRow);
 
-    // Copies the write-ahead log into the database file; when this is the only connection,
-    // closing it then removes the log and its index, so the file alone is the database.
+    // Copies the write-ahead log into the database file and empties the log, so the file
+    // alone holds the whole database. The emptied log and its index stay: without them a
+    // folder that turns read-only could not even be read.
     bool foldLogIntoFile();
 
     // Hears the text of every statement run on any connection (for checks of the exact SQL).
@@ -41,7 +42,6 @@ private:
 
     sqlite3* db_ = nullptr;
     int logPages_ = 0;
-    bool foldOnClose_ = false;
     std::string errorMessage_;
     int errorCode_ = 0;
     int systemError_ = 0;
