@@ -18,17 +18,21 @@ constexpr int busyTimeoutMilliseconds = 2000;
 // Keys looked up one by one across a damaged stretch of a table, at most.
 constexpr sqlite3_int64 longestGap = 100000;
 
-// One connection of the repair, closed when it goes.
+// One connection of the repair, closed when it goes. Closing the last connection on a file
+// would copy its log into it; a file being looked at or read from is left exactly as it is.
 class Connection {
 public:
-    Connection(const std::string& path, int flags)
+    enum Closing { LeaveAsItIs, FoldLog };
+
+    Connection(const std::string& path, Closing closing = LeaveAsItIs)
     {
-        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             sqlite3_close(db_);
             db_ = nullptr;
-        } else {
-            sqlite3_busy_timeout(db_, busyTimeoutMilliseconds);
+            return;
         }
+        sqlite3_busy_timeout(db_, busyTimeoutMilliseconds);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, closing == LeaveAsItIs ? 1 : 0, nullptr);
     }
     ~Connection() { sqlite3_close(db_); }
     Connection(const Connection&) = delete;
@@ -68,7 +72,7 @@ bool isDamageCode(int code)
 // missing. Unknown: it cannot be looked at now (missing, locked, unreadable); left alone.
 Health healthOf(const std::string& path)
 {
-    Connection database(path, SQLITE_OPEN_READWRITE);
+    Connection database(path);
     if (!database.get()) return Health::Unknown;
     Statement check(database.get(), "PRAGMA quick_check");
     if (!check.get()) return isDamageCode(sqlite3_errcode(database.get())) ? Health::Damaged : Health::Unknown;
@@ -155,8 +159,9 @@ private:
 // and the puzzles come with the fresh copy).
 int rescueRows(const std::string& damagedPath, const std::string& freshPath)
 {
-    Connection damaged(damagedPath, SQLITE_OPEN_READWRITE);
-    Connection fresh(freshPath, SQLITE_OPEN_READWRITE);
+    Connection damaged(damagedPath);
+    // Closed last on its file, it folds and removes its own log before the file is moved.
+    Connection fresh(freshPath, Connection::FoldLog);
     if (!damaged.get() || !fresh.run("BEGIN")) return -1;
     int copied = 0;
     copied += TableRescue(damaged.get(), fresh.get(), "question_results", "").rescue();
