@@ -7,6 +7,7 @@
 #include "engine/io/UserSettings.h"
 #include "host/HeadlessLoop.h"
 #include "host/WindowLoop.h"
+#include "host/resourceFolder.h"
 #include "shell/AppDelegate.h"
 
 #include <stdexcept>
@@ -26,8 +27,11 @@ DesktopHost::Settings hostSettings(const HostOptions& options) {
 GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
     : host_(hostSettings(options), std::move(log)) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(options.resourcesDir.empty() ? NP_RESOURCES_DIR : options.resourcesDir);
+    files.setResourceRoot(options.resourcesDir.empty() ? defaultResourceFolder() : options.resourcesDir);
     if (!options.writableDir.empty()) files.setWritablePath(options.writableDir);
+    // With no database the lists would be empty and nothing could be played or kept.
+    if (std::string reason = missingDatabaseReason(files.getResourceRoot(), files.getWritablePath()); !reason.empty())
+        throw std::runtime_error(reason);
     // Empty: the locale decides.
     engine::Application::setCurrentLanguageCode(options.language);
 
