@@ -9,6 +9,7 @@
 #include "host/WindowLoop.h"
 #include "host/resourceFolder.h"
 #include "shell/AppDelegate.h"
+#include "shell/playerNotice.h"
 
 #include <stdexcept>
 
@@ -19,6 +20,7 @@ DesktopHost::Settings hostSettings(const HostOptions& options) {
     settings.headless = options.headless;
     settings.noShare = options.noShare;
     settings.missingMethods = options.missingHostMethods;
+    settings.notify = showPlayerNotice;
     return settings;
 }
 
