@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 std::pair<std::string, std::string> firstBeginnerPuzzle() {
     sqlite3* db = nullptr;
     std::pair<std::string, std::string> puzzle;
-    if (sqlite3_open_v2(NP_RESOURCES_DIR "/gamedata.db", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    // Immutable: a reader of the shipped file must leave no log or index files beside it.
+    if (sqlite3_open_v2("file:" NP_RESOURCES_DIR "/gamedata.db?immutable=1", &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
         sqlite3_stmt* query = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT d.question, d.answer FROM questions q JOIN questions_data d "
