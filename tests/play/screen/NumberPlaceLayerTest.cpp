@@ -1,4 +1,4 @@
-#include "play/PlayScreen.h"
+#include "play/screen/PlayScreen.h"
 #include "play/clockText.h"
 #include "play/playJson.h"
 #include "widgets/ClearLayer.h"
