@@ -89,16 +89,16 @@ std::vector<int> PlaySession::peersHoldingMemo(int mass, int number) const {
 // --- history ---
 
 MoveResult PlaySession::historyPrevious(bool saveAfter) {
-    MoveResult move;
-    if (!undoStep(move)) return move;
-    if (saveAfter) save(true);
-    checkClear(move);
-    return move;
+    return oneStep(&PlaySession::undoStep, saveAfter);
 }
 
 MoveResult PlaySession::historyNext(bool saveAfter) {
+    return oneStep(&PlaySession::redoStep, saveAfter);
+}
+
+MoveResult PlaySession::oneStep(bool (PlaySession::*step)(MoveResult&), bool saveAfter) {
     MoveResult move;
-    if (!redoStep(move)) return move;
+    if (!(this->*step)(move)) return move;
     if (saveAfter) save(true);
     checkClear(move);
     return move;
@@ -124,41 +124,39 @@ MoveResult PlaySession::historyNextAll() {
     return move;
 }
 
-// A step's entries are replayed from the last to the first, so the acted-on mass comes last.
 bool PlaySession::undoStep(MoveResult& move) {
     if (!history.canUndo()) return false;
     history.setHistoryPoint(history.getHistoryPoint() - 1);
-    const std::vector<HistoryEntry> entries = history.stepEntries(history.getHistoryPoint(), puzzle);
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        replaySide(*entry, entry->oldNumber, true);
-        move.masses.push_back(entry->mass);
-    }
-    if (!entries.empty()) move.selectMass = entries.front().mass;
-    move.changed = true;
+    replayStep(history.getHistoryPoint(), true, move);
     return true;
 }
 
 bool PlaySession::redoStep(MoveResult& move) {
     if (!history.canRedo()) return false;
-    const std::vector<HistoryEntry> entries = history.stepEntries(history.getHistoryPoint(), puzzle);
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        replaySide(*entry, entry->newNumber, false);
-        move.masses.push_back(entry->mass);
-    }
+    replayStep(history.getHistoryPoint(), false, move);
     history.setHistoryPoint(history.getHistoryPoint() + 1);
-    if (!entries.empty()) move.selectMass = entries.front().mass;
-    move.changed = true;
     return true;
 }
 
-// A number side sets the number; a memo side sets the memo, and on the way back also clears
-// the number, since the mass held none before the step.
-void PlaySession::replaySide(const HistoryEntry& entry, const picojson::value& side, bool arrayClearsNumber) {
+// The entries are replayed from the last to the first, so the acted-on mass comes last.
+void PlaySession::replayStep(int position, bool back, MoveResult& move) {
+    const std::vector<HistoryEntry> entries = history.stepEntries(position, puzzle);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        replaySide(entry->mass, back ? entry->oldNumber : entry->newNumber, back);
+        move.masses.push_back(entry->mass);
+    }
+    if (!entries.empty()) move.selectMass = entries.front().mass;
+    move.changed = true;
+}
+
+// A number side sets the number; a memo side sets the memo and, on the way back, clears the
+// number too, since the mass held none before the step.
+void PlaySession::replaySide(int mass, const picojson::value& side, bool back) {
     if (side.is<picojson::array>()) {
-        if (arrayClearsNumber) puzzle.saveInputNumber(entry.mass, false);
-        puzzle.saveInputNumber(entry.mass, true, side);
+        if (back) puzzle.saveInputNumber(mass, false);
+        puzzle.saveInputNumber(mass, true, side);
     } else {
-        puzzle.saveInputNumber(entry.mass, false, side);
+        puzzle.saveInputNumber(mass, false, side);
     }
 }
 

@@ -70,9 +70,11 @@ public:
     void save(bool skipWhenCleared = true);
 
 private:
+    MoveResult oneStep(bool (PlaySession::*step)(MoveResult&), bool saveAfter);
     bool undoStep(MoveResult& move);
     bool redoStep(MoveResult& move);
-    void replaySide(const HistoryEntry& entry, const picojson::value& side, bool arrayClearsNumber);
+    void replayStep(int position, bool back, MoveResult& move);
+    void replaySide(int mass, const picojson::value& side, bool back);
     void checkClear(MoveResult& move);
     void markCleared();
 
