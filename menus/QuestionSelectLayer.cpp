@@ -10,7 +10,7 @@
 #include "engine/ui/TextWidget.h"
 #include "menus/SelectLayer.h"
 #include "menus/menuParts.h"
-#include "play/NumberPlaceLayer.h"
+#include "play/screen/NumberPlaceLayer.h"
 #include "play/clockText.h"
 #include "shell/NativeBridge.h"
 #include "shell/PromptPolicy.h"

@@ -6,7 +6,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
 #include "menus/SelectLayer.h"
-#include "play/NumberPlaceLayer.h"
+#include "play/screen/NumberPlaceLayer.h"
 #include "store/DatabaseExtra.h"
 
 namespace {

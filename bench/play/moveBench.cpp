@@ -1,8 +1,12 @@
-// One move end to end on the real game, headless: the touch down on a number key, the rules, the
-// board, the undo step and both saved rows, on a puzzle whose history is already long.
+// One move on a puzzle whose history is already long, two ways: the play session's move with
+// both saved rows and no engine running, and the same move end to end on the real game,
+// headless (the touch down on a number key, the rules, the board, the undo step and the rows).
 #include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
 #include "host/HeadlessGame.h"
-#include "play/NumberPlaceLayer.h"
+#include "play/PlaySession.h"
+#include "play/screen/NumberPlaceLayer.h"
+#include "play/screen/PlayRecords.h"
 #include "shell/sceneSwitching.h"
 
 #include <benchmark/benchmark.h>
@@ -47,6 +51,43 @@ void writeDatabase(const std::string& path, int historySteps) {
     sqlite3_close(db);
 }
 
+// A fresh directory holding the database, removed again when the benchmark ends.
+class BenchDirectory {
+public:
+    explicit BenchDirectory(int historySteps) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        path = pattern + "/";
+        writeDatabase(path + "gamedata.db", historySteps);
+    }
+    ~BenchDirectory() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+    std::string path;  // empty when no directory could be made
+};
+
+// Keys 1 and 2 in turn into mass 2, each move saved as play saves it.
+void BM_SessionMoveWithLongHistory(benchmark::State& state) {
+    const int historySteps = static_cast<int>(state.range(0));
+    BenchDirectory directory(historySteps);
+    if (directory.path.empty()) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    engine::FileUtils::getInstance().setWritablePath(directory.path);
+    PlayRecords records;
+    PlaySession session(records);
+    session.setQuestionId(kQuestionId);
+    session.restore();
+    session.setQuestion(kQuestion, kAnswer);
+    session.prepare();
+    int move = 0;
+    for (auto _ : state) {
+        session.inputNumber(2, 1 + move++ % 2);
+    }
+    state.counters["history"] = historySteps;
+}
+
 void touchDownOnKey(engine::Director* director, engine::Vec2 key) {
     director->injectTouch(engine::TouchPhase::Began, key);
     director->injectTouch(engine::TouchPhase::Ended, key);
@@ -54,15 +95,14 @@ void touchDownOnKey(engine::Director* director, engine::Vec2 key) {
 
 void BM_MoveWithLongHistory(benchmark::State& state) {
     const int historySteps = static_cast<int>(state.range(0));
-    std::string directory = (std::filesystem::temp_directory_path() / "numberplace-bench-XXXXXX").string();
-    if (!mkdtemp(directory.data())) {
+    BenchDirectory directory(historySteps);
+    if (directory.path.empty()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    writeDatabase(directory + "/gamedata.db", historySteps);
     {
         HostOptions options;
-        options.writableDir = directory + "/";
+        options.writableDir = directory.path;
         options.language = "en";
         HeadlessGame game(options);
         game.run("wait 1");
@@ -79,11 +119,11 @@ void BM_MoveWithLongHistory(benchmark::State& state) {
         }
         state.counters["history"] = historySteps;
     }
-    std::filesystem::remove_all(directory);
 }
 
 }  // namespace
 
+BENCHMARK(BM_SessionMoveWithLongHistory)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveWithLongHistory)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

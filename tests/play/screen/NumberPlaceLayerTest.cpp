@@ -1,4 +1,4 @@
-#include "play/PlayScreen.h"
+#include "play/screen/PlayScreen.h"
 #include "play/clockText.h"
 #include "play/playJson.h"
 #include "widgets/ClearLayer.h"
@@ -339,6 +339,35 @@ TEST_F(PlayScreen, CheckSheetStepsThreeStatesOnGivenEnteredAndMemoDigits) {
     // A digit entered later takes its state's colour at once.
     run("tap @button_check3\ntap @Button_yosoku\n" + enter(10, 3));
     EXPECT_EQ(colourOf(board->getMass(10)->getNumberLabel()), kCheckColour);
+}
+
+TEST_F(PlayScreen, ACheckMarkIsStoredTheMomentItChanges) {
+    open();
+    run("tap @button_check4\ntap @button_check9\ntap @button_check9");
+    EXPECT_EQ(row("question_inputs").at("checks"), R"({"1":0,"2":0,"3":0,"4":1,"5":0,"6":0,"7":0,"8":0,"9":2})");
+    EXPECT_EQ(row("question_results").at("status"), "1");
+    run(tapMass(0));  // a given 5 steps the 5 in the same way
+    EXPECT_NE(row("question_inputs").at("checks").find(R"("5":1)"), std::string::npos);
+}
+
+TEST_F(PlayScreen, MemoDigitsUnderANumberComeBackAsTheyWereLeft) {
+    open();
+    run("tap @Button_yosoku\n" + enter(2, 1) + "tap @Button_2\ntap @Button_yosoku\ntap @Button_4");
+    restartGame();
+    open();
+    NumberMassLayer* mass2 = screen()->getNumberLayer()->getMass(2);
+    EXPECT_EQ(mass2->getNumberLabel()->getString(), "4");
+    EXPECT_EQ(mass2->getMemoNumberLabels()[0]->getString(), "1");
+    EXPECT_FALSE(mass2->getMemoNumberLabels()[0]->isVisible()) << "hidden under the number";
+
+    run(tapMass(2) + "tap @Button_erase");
+    EXPECT_EQ(mass2->getNumberLabel()->getString(), "");
+    EXPECT_TRUE(mass2->getMemoNumberLabels()[0]->isVisible());
+    EXPECT_EQ(mass2->getMemoNumberLabels()[1]->getString(), "2");
+    run("tap @Button_yosoku\ntap @Button_1");
+    EXPECT_EQ(mass2->getMemoNumberLabels()[0]->getString(), "");
+    EXPECT_EQ(mass2->getMemoNumberLabels()[1]->getString(), "2");
+    EXPECT_NE(row("question_inputs").at("inputs").find(R"("2":{"memo":["2"],"number":""})"), std::string::npos);
 }
 
 TEST_F(PlayScreen, BackgroundSavesAndStopsTheClock) {
