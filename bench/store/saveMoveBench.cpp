@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "SyncCountingVfs.h"
+#include "bench/puzzleSets.h"
 #include "engine/io/FileUtils.h"
 #include "store/DatabaseExtra.h"
 #include "store/TableQuestionInputs.h"
@@ -30,11 +31,12 @@ using Clock = std::chrono::steady_clock;
 
 std::string firstPublicPuzzle()
 {
-    std::ifstream in(NP_SHARED_DATA_DIR "/puzzles/17_clue.txt");
+    const std::string path = puzzleSetPath("17_clue.txt");
+    std::ifstream in(path);
     std::string puzzle;
     std::getline(in, puzzle);
     if (puzzle.size() != 81) {
-        throw std::runtime_error("no puzzle in " NP_SHARED_DATA_DIR "/puzzles/17_clue.txt");
+        throw std::runtime_error("no puzzle in " + path);
     }
     return puzzle;
 }
