@@ -4,6 +4,7 @@
 #include "host/HeadlessGame.h"
 #include "play/NumberPlaceLayer.h"
 #include "shell/sceneSwitching.h"
+#include "store/gameSchema.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -31,13 +32,7 @@ std::string longHistory(int steps) {
 void writeDatabase(const std::string& path, int historySteps) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    const std::string sql =
-        "create table questions (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question_data_id INTEGER NOT NULL);"
-        "create table questions_data (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question TEXT NOT NULL,"
-        " answer TEXT NOT NULL);"
-        "create table question_inputs (id INTEGER PRIMARY KEY, inputs TEXT, histories TEXT, checks TEXT,"
-        " history_point INTEGER);"
-        "create table question_results (id INTEGER PRIMARY KEY, time INTEGER, status INTEGER NOT NULL);"
+    const std::string sql = gameSchemaScript() +
         "insert into questions_data values (1, 'beginner', '" + kQuestion + "', '" + kAnswer + "');"
         "insert into questions values (1, 'beginner', 1);"
         "insert into question_results values (1, 300, 1);"

@@ -4,6 +4,7 @@
 #include "play/NumberPlaceLayer.h"
 #include "play/samplePuzzle.h"
 #include "shell/sceneSwitching.h"
+#include "store/gameSchema.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -55,13 +56,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-play-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory = pattern + "/";
-        std::string sql =
-            "create table questions (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question_data_id INTEGER NOT NULL);"
-            "create table questions_data (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question TEXT NOT NULL,"
-            " answer TEXT NOT NULL);"
-            "create table question_inputs (id INTEGER PRIMARY KEY, inputs TEXT, histories TEXT, checks TEXT,"
-            " history_point INTEGER);"
-            "create table question_results (id INTEGER PRIMARY KEY, time INTEGER, status INTEGER NOT NULL);";
+        std::string sql = gameSchemaScript();
         for (const Question& q : questions) {
             const std::string id = std::to_string(q.id);
             sql += "insert into questions_data values (" + id + ", 'beginner', '" + q.question + "', '" + q.answer + "');";

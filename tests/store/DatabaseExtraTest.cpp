@@ -9,6 +9,7 @@
 #include "TestDatabase.h"
 #include "engine/io/FileUtils.h"
 #include "store/DatabaseExtra.h"
+#include "store/TableQuestions.h"
 #include "store/record/DatabaseTable.h"
 
 namespace {
