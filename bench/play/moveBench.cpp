@@ -5,11 +5,11 @@
 #include "play/NumberPlaceLayer.h"
 #include "shell/sceneSwitching.h"
 #include "store/gameSchema.h"
+#include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -49,15 +49,11 @@ void touchDownOnKey(engine::Director* director, engine::Vec2 key) {
 
 void BM_MoveWithLongHistory(benchmark::State& state) {
     const int historySteps = static_cast<int>(state.range(0));
-    std::string directory = (std::filesystem::temp_directory_path() / "numberplace-bench-XXXXXX").string();
-    if (!mkdtemp(directory.data())) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    writeDatabase(directory + "/gamedata.db", historySteps);
+    TemporaryDirectory directory;
+    writeDatabase(directory.path() + "gamedata.db", historySteps);
     {
         HostOptions options;
-        options.writableDir = directory + "/";
+        options.writableDir = directory.path();
         options.language = "en";
         HeadlessGame game(options);
         game.run("wait 1");
@@ -74,7 +70,6 @@ void BM_MoveWithLongHistory(benchmark::State& state) {
         }
         state.counters["history"] = historySteps;
     }
-    std::filesystem::remove_all(directory);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The `numberplace` program itself, started as a player or CI would start it.
 #include "VirtualDisplay.h"
 #include "programRun.h"
+#include "support/TemporaryDirectory.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -59,9 +60,8 @@ protected:
         return run(args, script);
     }
 
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string dir = freshDirectory();
+    TemporaryDirectory scratch;
+    const std::string dir = scratch.path();
 };
 
 TEST_F(NumberplaceProgram, HelpListsTheFlags) {

@@ -3,7 +3,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <stdexcept>
@@ -11,12 +10,6 @@
 #include <unistd.h>
 
 extern char** environ;
-
-std::string freshDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-e2e-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    return pattern + "/";
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

@@ -35,7 +35,4 @@ private:
     std::string workDir_;
 };
 
-// A new empty directory under the system's temporary directory.
-std::string freshDirectory();
-
 std::string readFile(const std::string& path);

@@ -13,29 +13,9 @@
 #include <vector>
 
 #include "store/gameSchema.h"
+#include "support/TemporaryDirectory.h"
 #include "store/record/DatabaseConnection.h"
 #include "store/record/sqlText.h"
-
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot make a temporary directory");
-        }
-        path_ = pattern + "/";
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    // Ends with "/", as the writable directory does.
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // Runs SQL on the file directly, outside the store; every row as its columns joined by "|",
 // null columns as "NULL".
