@@ -10,6 +10,11 @@ class DatabaseExtra {
 public:
     DatabaseExtra() = delete;
 
+    // Where the player's database is kept (a directory; a relative one is made absolute, so it
+    // stays right when the working directory changes) and the shipped file it is first copied
+    // from ("" when there is none). The shell gives both at start-up; the store knows no engine.
+    static void setPlaces(const std::string& writableDirectory, const std::string& shippedDatabase);
+
     // Copies the shipped "gamedata.db" into the writable directory unless a copy is there.
     // The copy is written to a temporary file, synced and renamed into place, so a crash or
     // a full disk never leaves a partial database; an unreadable asset writes nothing.

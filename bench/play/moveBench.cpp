@@ -2,7 +2,7 @@
 // board, the undo step and both saved rows, on a puzzle whose history is already long.
 #include "engine/core/Director.h"
 #include "host/HeadlessGame.h"
-#include "play/NumberPlaceLayer.h"
+#include "play/screen/NumberPlaceLayer.h"
 #include "shell/sceneSwitching.h"
 #include "store/gameSchema.h"
 #include "support/TemporaryDirectory.h"

@@ -16,11 +16,10 @@
 
 #include "SyncCountingVfs.h"
 #include "bench/puzzleSets.h"
-#include "engine/io/FileUtils.h"
 #include "store/DatabaseExtra.h"
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
-#include "tests/store/TestDatabase.h"
+#include "store/TestDatabase.h"
 
 namespace {
 
@@ -144,7 +143,7 @@ void BM_saveMove(benchmark::State& state)
         + std::to_string(steps) + " steps");
 
     TemporaryDirectory directory;
-    engine::FileUtils::getInstance().setWritablePath(directory.path());
+    DatabaseExtra::setPlaces(directory.path(), "");
     createGameDatabase(DatabaseExtra::getDbPath());
     if (rollbackJournal) {
         sqlRows(DatabaseExtra::getDbPath(), "PRAGMA journal_mode = DELETE");

@@ -1,12 +1,13 @@
-#include "play/NumberPlaceLayer.h"
+#include "play/screen/NumberPlaceLayer.h"
 
-#include "menus/QuestionSelectLayer.h"
 #include "play/clockText.h"
 #include "play/playJson.h"
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
+#include "shell/designSize.h"
 #include "shell/localizedString.h"
 #include "shell/sceneSwitching.h"
+#include "shell/screenFactory.h"
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
@@ -69,7 +70,7 @@ NumberPlaceLayer::~NumberPlaceLayer() {
 
 bool NumberPlaceLayer::init() {
     if (!Layer::init()) return false;
-    setContentSize({320, 548});
+    setContentSize({kDesignWidth, kDesignHeight});
     status = kPlaying;
     elapsedTime = 0;
     memoMode = false;
@@ -474,7 +475,7 @@ void NumberPlaceLayer::handleBack() {
 
 void NumberPlaceLayer::transQuestionSelectScene() {
     save(true);
-    replaceScene(QuestionSelectLayer::createScene(category, offsetIdx));
+    transScreen(ScreenKind::QuestionSelect, {category, 0, offsetIdx});
 }
 
 void NumberPlaceLayer::updateBlankLabel() {
