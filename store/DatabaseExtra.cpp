@@ -92,15 +92,22 @@ void DatabaseExtra::copyDB()
     if (databaseIsPresent(path)) {
         return;
     }
+    removeLeftoversOf(path);
+    copyShippedDatabase(path);
+}
+
+bool DatabaseExtra::copyShippedDatabase(const std::string& path)
+{
     if (!isReadableAsset(shippedDatabase)) {
         // Nothing is written, so the next start tries again.
         std::cerr << "store: the shipped " << databaseName << " cannot be read\n";
-        return;
+        return false;
     }
-    removeLeftoversOf(path);
     if (!copyDurably(shippedDatabase, path)) {
         std::cerr << "store: cannot write " << path << '\n';
+        return false;
     }
+    return true;
 }
 
 std::string DatabaseExtra::getDbPath()

@@ -20,6 +20,10 @@ public:
     // a full disk never leaves a partial database; an unreadable asset writes nothing.
     static void copyDB();
 
+    // Writes a whole copy of the shipped database at `path` (on failure, says so on standard
+    // error and leaves nothing there); true when it is in place.
+    static bool copyShippedDatabase(const std::string& path);
+
     // The writable directory followed directly by "gamedata.db".
     static std::string getDbPath();
 
