@@ -13,6 +13,9 @@
 
 namespace {
 
+// The game's folder among the desktop's application data.
+const char* const kDataFolderName = "numberplace";
+
 DesktopHost::Settings hostSettings(const HostOptions& options) {
     DesktopHost::Settings settings;
     settings.headless = options.headless;
@@ -27,7 +30,8 @@ GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
     : host_(hostSettings(options), std::move(log)) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(options.resourcesDir.empty() ? NP_RESOURCES_DIR : options.resourcesDir);
-    if (!options.writableDir.empty()) files.setWritablePath(options.writableDir);
+    files.setWritablePath(options.writableDir.empty() ? engine::FileUtils::userDataDirectory(kDataFolderName)
+                                                      : options.writableDir);
     // Empty: the locale decides.
     engine::Application::setCurrentLanguageCode(options.language);
 

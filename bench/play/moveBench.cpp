@@ -2,17 +2,18 @@
 // both saved rows and no engine running, and the same move end to end on the real game,
 // headless (the touch down on a number key, the rules, the board, the undo step and the rows).
 #include "engine/core/Director.h"
-#include "engine/io/FileUtils.h"
 #include "host/HeadlessGame.h"
 #include "play/PlaySession.h"
 #include "play/screen/NumberPlaceLayer.h"
 #include "play/screen/PlayRecords.h"
 #include "shell/sceneSwitching.h"
+#include "store/DatabaseExtra.h"
+#include "store/gameSchema.h"
+#include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -35,13 +36,7 @@ std::string longHistory(int steps) {
 void writeDatabase(const std::string& path, int historySteps) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    const std::string sql =
-        "create table questions (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question_data_id INTEGER NOT NULL);"
-        "create table questions_data (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question TEXT NOT NULL,"
-        " answer TEXT NOT NULL);"
-        "create table question_inputs (id INTEGER PRIMARY KEY, inputs TEXT, histories TEXT, checks TEXT,"
-        " history_point INTEGER);"
-        "create table question_results (id INTEGER PRIMARY KEY, time INTEGER, status INTEGER NOT NULL);"
+    const std::string sql = gameSchemaScript() +
         "insert into questions_data values (1, 'beginner', '" + kQuestion + "', '" + kAnswer + "');"
         "insert into questions values (1, 'beginner', 1);"
         "insert into question_results values (1, 300, 1);"
@@ -51,30 +46,12 @@ void writeDatabase(const std::string& path, int historySteps) {
     sqlite3_close(db);
 }
 
-// A fresh directory holding the database, removed again when the benchmark ends.
-class BenchDirectory {
-public:
-    explicit BenchDirectory(int historySteps) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        path = pattern + "/";
-        writeDatabase(path + "gamedata.db", historySteps);
-    }
-    ~BenchDirectory() {
-        if (!path.empty()) std::filesystem::remove_all(path);
-    }
-    std::string path;  // empty when no directory could be made
-};
-
 // Keys 1 and 2 in turn into mass 2, each move saved as play saves it.
 void BM_SessionMoveWithLongHistory(benchmark::State& state) {
     const int historySteps = static_cast<int>(state.range(0));
-    BenchDirectory directory(historySteps);
-    if (directory.path.empty()) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    engine::FileUtils::getInstance().setWritablePath(directory.path);
+    TemporaryDirectory directory;
+    writeDatabase(directory.path() + "gamedata.db", historySteps);
+    DatabaseExtra::setPlaces(directory.path(), "");
     PlayRecords records;
     PlaySession session(records);
     session.setQuestionId(kQuestionId);
@@ -95,14 +72,11 @@ void touchDownOnKey(engine::Director* director, engine::Vec2 key) {
 
 void BM_MoveWithLongHistory(benchmark::State& state) {
     const int historySteps = static_cast<int>(state.range(0));
-    BenchDirectory directory(historySteps);
-    if (directory.path.empty()) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
+    TemporaryDirectory directory;
+    writeDatabase(directory.path() + "gamedata.db", historySteps);
     {
         HostOptions options;
-        options.writableDir = directory.path;
+        options.writableDir = directory.path();
         options.language = "en";
         HeadlessGame game(options);
         game.run("wait 1");

@@ -1,11 +1,12 @@
 #include "play/screen/NumberPlaceLayer.h"
 
-#include "menus/QuestionSelectLayer.h"
 #include "play/clockText.h"
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
+#include "shell/designSize.h"
 #include "shell/localizedString.h"
 #include "shell/sceneSwitching.h"
+#include "shell/screenFactory.h"
 #include "store/TableQuestions.h"
 #include "widgets/ClearLayer.h"
 #include "widgets/ModalAlert.h"
@@ -62,7 +63,7 @@ NumberPlaceLayer::~NumberPlaceLayer() {
 
 bool NumberPlaceLayer::init() {
     if (!Layer::init()) return false;
-    setContentSize({320, 548});
+    setContentSize({kDesignWidth, kDesignHeight});
     session = PlaySession(records);
     longPressFired = alertShowing = false;
     checkImages.clear();
@@ -353,7 +354,7 @@ void NumberPlaceLayer::handleBack() {
 
 void NumberPlaceLayer::transQuestionSelectScene() {
     save(true);
-    replaceScene(QuestionSelectLayer::createScene(category, offsetIdx));
+    transScreen(ScreenKind::QuestionSelect, {category, 0, offsetIdx});
 }
 
 void NumberPlaceLayer::updateBlankLabel() {

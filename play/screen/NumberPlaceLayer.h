@@ -2,7 +2,7 @@
 
 #include "board/NumberLayer.h"
 #include "board/NumberLayerDelegate.h"
-#include "menus/category_t.h"
+#include "shell/category_t.h"
 #include "play/PlaySession.h"
 #include "play/screen/PlayRecords.h"
 
