@@ -15,6 +15,9 @@
 
 namespace {
 
+// The game's folder among the desktop's application data.
+const char* const kDataFolderName = "numberplace";
+
 DesktopHost::Settings hostSettings(const HostOptions& options) {
     DesktopHost::Settings settings;
     settings.headless = options.headless;
@@ -30,7 +33,8 @@ GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
     : host_(hostSettings(options), std::move(log)) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(options.resourcesDir.empty() ? defaultResourceFolder() : options.resourcesDir);
-    if (!options.writableDir.empty()) files.setWritablePath(options.writableDir);
+    files.setWritablePath(options.writableDir.empty() ? engine::FileUtils::userDataDirectory(kDataFolderName)
+                                                      : options.writableDir);
     // With no database the lists would be empty and nothing could be played or kept.
     if (std::string reason = missingDatabaseReason(files.getResourceRoot(), files.getWritablePath()); !reason.empty())
         throw std::runtime_error(reason);

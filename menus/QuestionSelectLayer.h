@@ -7,7 +7,7 @@
 #include "engine/render/Layer.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
-#include "menus/category_t.h"
+#include "shell/category_t.h"
 #include "store/RowMap.h"
 
 namespace engine {

@@ -1,6 +1,9 @@
 #include "widgets/PlayerNotice.h"
 
+#include "shell/playerNotice.h"
+
 #include "engine/core/Director.h"
+#include "engine/core/Node.h"
 #include "engine/core/FadeTo.h"
 #include "engine/core/RemoveSelf.h"
 #include "engine/core/Sequence.h"
@@ -47,4 +50,20 @@ bool PlayerNotice::initWithText(const std::string& text)
         engine::RemoveSelf::create(),
     }));
     return true;
+}
+
+// Declared in the shell, which every layer that tells the player something sees; made here,
+// where the dialogs' look is.
+void showPlayerNotice(const std::string& text)
+{
+    engine::Director* director = engine::Director::getInstance();
+    engine::Node* overlay = director->getOverlay();
+    if (!overlay) {
+        overlay = engine::Node::create();
+        director->setOverlay(overlay);
+    }
+    overlay->removeAllChildrenWithCleanup(true);
+    if (PlayerNotice* notice = PlayerNotice::create(text)) {
+        overlay->addChild(notice);
+    }
 }

@@ -2,6 +2,7 @@
 // the pictures folder with a notice saying where, and a notice when no page can be opened.
 #include "VirtualDisplay.h"
 #include "programRun.h"
+#include "support/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,6 @@ protected:
         std::ofstream(home + "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n";
         fs::create_directories(dir + "bin");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // An xdg-open that notes the address it was given and ends with `status`.
     void opener(int status) {
@@ -81,7 +81,8 @@ protected:
     }
 
     VirtualDisplay display;
-    std::string dir = freshDirectory();
+    TemporaryDirectory scratch;
+    std::string dir = scratch.path();
     std::string home = dir + "home/";
 };
 

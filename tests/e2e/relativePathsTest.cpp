@@ -1,5 +1,6 @@
 // Paths on the command line are read from the directory the program was started in.
 #include "programRun.h"
+#include "support/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,8 +12,8 @@ namespace fs = std::filesystem;
 
 class RelativePaths : public testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir = freshDirectory();
+    TemporaryDirectory scratch;
+    std::string dir = scratch.path();
 };
 
 TEST_F(RelativePaths, ResourcesWritableDirAndScriptWorkFromTheCurrentDirectory) {

@@ -1,6 +1,9 @@
+#include "engine/app/Application.h"
 #include "engine/app/HostMethods.h"
+#include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
 #include "host/webAddress.h"
+#include "support/TemporaryDirectory.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -121,14 +124,16 @@ TEST(DesktopHost, AWindowedHostRefusesToOpenAnythingButAWebAddress) {
     EXPECT_EQ(lines, (std::vector<std::string>{"host: openUrl file:///etc/passwd\\nsecond"}));
 }
 
-std::filesystem::path freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-host-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary directory");
-    return pattern;
+// The notices' texts in English, from the shipped tables.
+void readEnglishTexts() {
+    engine::FileUtils::getInstance().setResourceRoot(NP_RESOURCES_DIR);
+    engine::Application::setCurrentLanguageCode("en");
 }
 
 TEST(DesktopHost, ASharedPictureIsKeptAndThePlayerToldWhere) {
-    std::filesystem::path folder = freshFolder();
+    readEnglishTexts();
+    TemporaryDirectory scratch;
+    std::filesystem::path folder = scratch.path();
     std::string shot = (folder / "screenshot.jpg").string();
     std::ofstream(shot, std::ios::binary) << "jpeg";
     std::vector<std::string> notices;
@@ -151,7 +156,6 @@ TEST(DesktopHost, ASharedPictureIsKeptAndThePlayerToldWhere) {
     logged.call(share, "postWithImage", "(ILjava/lang/String;Ljava/lang/String;)V", {"0", "Again", shot});
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_EQ(notices[1], "The picture could not be saved. The message is on the clipboard.");
-    std::filesystem::remove_all(folder);
 }
 
 // A windowed host whose notices are kept, with PATH set to `programs` while it opens pages.
@@ -178,7 +182,9 @@ struct WindowedHost {
 };
 
 TEST(DesktopHost, WhenNoOpenerWorksThePlayerIsToldOnce) {
-    std::filesystem::path programs = freshFolder();
+    readEnglishTexts();
+    TemporaryDirectory scratch;
+    std::filesystem::path programs = scratch.path();
     const std::string told = "Pages cannot be opened here: no web browser could be started. Is xdg-utils installed?";
     {
         WindowedHost windowed(programs);  // no xdg-open at all
@@ -201,7 +207,6 @@ TEST(DesktopHost, WhenNoOpenerWorksThePlayerIsToldOnce) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("xdg-open could not open the page (status 3)"),
               std::string::npos);
     EXPECT_EQ(windowed.notices, std::vector<std::string>{told});
-    std::filesystem::remove_all(programs);
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsAddressesOpen) {

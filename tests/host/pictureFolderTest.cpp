@@ -1,4 +1,5 @@
 #include "host/pictureFolder.h"
+#include "support/TemporaryDirectory.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,12 +10,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fresh() {
-    std::string pattern = (fs::temp_directory_path() / "numberplace-pictures-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary directory");
-    return pattern;
-}
 
 std::string contentOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,13 +35,13 @@ protected:
         std::ofstream(dir / "screenshot.jpg", std::ios::binary) << "picture bytes";
         fs::create_directories(dir / "Pictures");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::string keep(std::string& error) {
         return keepPicture((dir / "screenshot.jpg").string(), (dir / "Pictures").string(), christmasEve(), error);
     }
 
-    fs::path dir = fresh();
+    TemporaryDirectory scratch;
+    fs::path dir = scratch.path();
 };
 
 TEST_F(KeepPicture, NamesTheCopyByDateAndTimeAndNeverReplacesOne) {
@@ -111,7 +106,8 @@ private:
 
 TEST(PicturesFolder, IsWhatTheDesktopNamesAndNotTheHomeFolder) {
     if (std::system("command -v xdg-user-dir >/dev/null") != 0) GTEST_SKIP() << "no xdg-user-dir";
-    fs::path home = fresh();
+    TemporaryDirectory scratch;
+    fs::path home = scratch.path();
     Environment environment;
     environment.set("HOME", home.string());
     environment.set("XDG_CONFIG_HOME", (home / "config").string());
@@ -126,7 +122,6 @@ TEST(PicturesFolder, IsWhatTheDesktopNamesAndNotTheHomeFolder) {
 
     environment.set("PATH", (home / "no-programs").string());
     EXPECT_EQ(picturesFolder(), "") << "no xdg-user-dir";
-    fs::remove_all(home);
 }
 
 }  // namespace
