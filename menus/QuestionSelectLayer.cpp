@@ -149,14 +149,21 @@ void QuestionSelectLayer::initNavigationButton(engine::Node* node)
         [this](engine::Widget* sender, engine::TouchPhase phase) { onTouchBackButton(sender, phase); });
     node->addChild(back, kButtonZOrder);
 
-    auto* edit = createMenuButton("edit", LocalizedString("edit"), kNavTitleSize, size,
+    editButton = createMenuButton("edit", LocalizedString("edit"), kNavTitleSize, size,
                                   engine::Vec2(kDesignWidth - 30, centreY));
-    edit->setTouchHandler([this](engine::Widget*, engine::TouchPhase phase) {
+    showEditMode();
+    editButton->setTouchHandler([this](engine::Widget*, engine::TouchPhase phase) {
         if (phase == engine::TouchPhase::Ended) {
             editMode();
         }
     });
-    node->addChild(edit, kButtonZOrder);
+    node->addChild(editButton, kButtonZOrder);
+}
+
+void QuestionSelectLayer::showEditMode()
+{
+    // Held down while the rows show their reset buttons.
+    editButton->loadNormalImage(isEditMode ? "buttonNavOn.png" : "buttonNav.png");
 }
 
 void QuestionSelectLayer::initTabButton(engine::Node* node)
@@ -234,6 +241,7 @@ void QuestionSelectLayer::review()
 void QuestionSelectLayer::editMode()
 {
     isEditMode = !isEditMode;
+    showEditMode();
     reloadKeepingOffset(tableView);
 }
 
