@@ -38,6 +38,9 @@ public:
     // The same for a point measured from the board's top-left corner.
     void moveSelectMass(engine::Vec2 pointFromTop);
 
+    // Shows a blank mass as the play state holds it: its number (0 for none) over its memo digits.
+    void showInputs(int mass, int number, const picojson::array& memo);
+
     void inputNumber(int number);
     void inputMemoNumber(int number);
     void inputMemoNumber(int number, int mass);

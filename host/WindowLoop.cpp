@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
+#include "shell/designSize.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -10,9 +11,6 @@
 #include <string>
 
 namespace {
-
-const float designWidth = 320;
-const float designHeight = 548;
 
 engine::Director* director() {
     return engine::Director::getInstance();
@@ -23,7 +21,7 @@ engine::Director* director() {
 double fittingScale() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    double fits = 0.92 * std::min(usable.w / designWidth, usable.h / designHeight);
+    double fits = 0.92 * std::min(usable.w / kDesignWidth, usable.h / kDesignHeight);
     return std::clamp(fits, 0.5, 2.0);
 }
 
@@ -38,8 +36,8 @@ WindowLoop::WindowLoop(DesktopHost& host, double scale) : GameLoop(host) {
         throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() +
                                  "); without a display, use --headless");
     if (scale <= 0) scale = fittingScale();
-    auto view = engine::View::createWindow("NumberPlace", int(designWidth * scale + 0.5),
-                                           int(designHeight * scale + 0.5));
+    auto view = engine::View::createWindow("NumberPlace", int(kDesignWidth * scale + 0.5),
+                                           int(kDesignHeight * scale + 0.5));
     if (!view) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowResizable(view->getWindow(), SDL_TRUE);
     director()->setView(std::move(view));

@@ -6,22 +6,20 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
 #include "engine/render/ColorLayer.h"
-#include "menus/SelectLayer.h"
-#include "play/NumberPlaceLayer.h"
+#include "shell/designSize.h"
 #include "shell/localizedString.h"
 #include "shell/playerNotice.h"
 #include "shell/saveNotices.h"
+#include "shell/screenFactory.h"
 #include "store/DatabaseExtra.h"
 #include "store/DatabaseRepair.h"
 
 namespace {
 
-constexpr float designWidth = 320;
-constexpr float designHeight = 548;
 constexpr float resourceHeight = 1096;
 // A window the host did not make: the design area at one and a half times, fits most screens.
-constexpr int windowWidth = 480;
-constexpr int windowHeight = 822;
+constexpr int windowWidth = static_cast<int>(kDesignWidth * 1.5f);
+constexpr int windowHeight = static_cast<int>(kDesignHeight * 1.5f);
 // The screens' paper colour.
 const engine::Color4B kPaper(0xF4, 0xEF, 0xE6, 0xFF);
 
@@ -52,13 +50,19 @@ AppDelegate::~AppDelegate()
 bool AppDelegate::didFinishLaunching()
 {
     watchSaves();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    DatabaseExtra::setPlaces(files.getWritablePath(), files.fullPathForFilename("gamedata.db"));
     DatabaseExtra::copyDB();
     const bool repaired = repairDamagedDatabase();
     writeFirstRunSettings();
     if (!setUpScreen()) {
         return false;
     }
-    engine::Director::getInstance()->runWithScene(SelectLayer::createScene());
+    engine::Scene* first = createScreenScene(ScreenKind::CategorySelect);
+    if (!first) {
+        return false;
+    }
+    engine::Director::getInstance()->runWithScene(first);
     if (repaired) {
         showPlayerNotice(LocalizedString("notice_database_recovered", "the saved games were repaired"));
     }
@@ -90,8 +94,8 @@ bool AppDelegate::setUpScreen()
         return false;
     }
     engine::FileUtils::getInstance().setSearchPaths({"hd"});
-    director->setContentScaleFactor(resourceHeight / designHeight);
-    director->getView()->setDesignResolutionSize(designWidth, designHeight,
+    director->setContentScaleFactor(resourceHeight / kDesignHeight);
+    director->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
         engine::ResolutionPolicy::ShowAll);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30);
@@ -102,7 +106,7 @@ void AppDelegate::didEnterBackground()
 {
     engine::Director* director = engine::Director::getInstance();
     director->stopAnimation();
-    saveUnfinishedPlay<NumberPlaceLayer>(director->getRunningScene());
+    saveScreensOnBackground(director->getRunningScene());
     // At rest the player's whole progress is in gamedata.db, ready to be copied or backed up.
     DatabaseExtra::foldLog();
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/FileUtils.h"
 #include "store/DatabaseExtra.h"
 
 namespace {
@@ -209,12 +208,7 @@ bool repairDamagedDatabase()
     if (healthOf(path) != Health::Damaged) return false;
 
     const std::string fresh = path + ".repairing";
-    const std::string shipped = engine::FileUtils::getInstance().fullPathForFilename("gamedata.db");
-    const std::vector<unsigned char> content =
-        shipped.empty() ? std::vector<unsigned char>() : engine::FileUtils::getInstance().getDataFromFile(shipped);
-    const std::string_view bytes(reinterpret_cast<const char*>(content.data()), content.size());
-    const int copied = content.empty() || !engine::FileUtils::replaceFileAtomically(fresh, bytes)
-        ? -1 : rescueRows(path, fresh);
+    const int copied = DatabaseExtra::copyShippedDatabase(fresh) ? rescueRows(path, fresh) : -1;
     const std::string aside = nameAside(path);
     if (copied < 0 || !keepAside(path, aside) || std::rename(fresh.c_str(), path.c_str()) != 0) {
         std::cerr << "store: " << path << " is damaged and could not be repaired\n";

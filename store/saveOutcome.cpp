@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "engine/io/FileUtils.h"
+#include "store/DatabaseExtra.h"
 #include "store/record/DatabaseConnection.h"
 
 namespace {
@@ -54,7 +54,7 @@ SaveOutcome failureOf(const DatabaseConnection& connection)
     }
     // Asked of the folder itself: SQLite names a missing folder, a read-only one and a
     // damaged file alike ("unable to open database file").
-    const std::string folder = engine::FileUtils::getInstance().getWritablePath();
+    const std::string folder = std::filesystem::path(DatabaseExtra::getDbPath()).parent_path().string();
     if (folderIsMissing(folder)) {
         return SaveOutcome::FolderMissing;
     }

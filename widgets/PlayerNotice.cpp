@@ -1,6 +1,9 @@
 #include "widgets/PlayerNotice.h"
 
+#include "shell/playerNotice.h"
+
 #include "engine/core/Director.h"
+#include "engine/core/Node.h"
 #include "engine/core/FadeTo.h"
 #include "engine/core/RemoveSelf.h"
 #include "engine/core/Sequence.h"
@@ -42,9 +45,29 @@ bool PlayerNotice::initWithText(const std::string& text)
     setOpacity(0);
     runAction(engine::Sequence::create({
         engine::FadeTo::create(kFadeSeconds, 255),
-        engine::FadeTo::create(kShownSeconds - 2 * kFadeSeconds, 255),
+        engine::FadeTo::create(kPlayerNoticeSeconds - 2 * kFadeSeconds, 255),
         engine::FadeTo::create(kFadeSeconds, 0),
         engine::RemoveSelf::create(),
     }));
     return true;
+}
+
+// Declared in the shell, which every layer that tells the player something sees; made here,
+// where the dialogs' look is.
+void showPlayerNotice(const std::string& text)
+{
+    // With no screen (the game is closing) there is nobody to tell.
+    engine::Director* director = engine::Director::instanceIfAny();
+    if (!director || !director->getView()) {
+        return;
+    }
+    engine::Node* overlay = director->getOverlay();
+    if (!overlay) {
+        overlay = engine::Node::create();
+        director->setOverlay(overlay);
+    }
+    overlay->removeAllChildrenWithCleanup(true);
+    if (PlayerNotice* notice = PlayerNotice::create(text)) {
+        overlay->addChild(notice);
+    }
 }

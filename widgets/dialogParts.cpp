@@ -34,9 +34,9 @@ bool initVeil(engine::ColorLayer* veil, const engine::Size& size)
     return true;
 }
 
-engine::NineSliceSprite* makePanel(const engine::Size& size, engine::Vec2 centre)
+engine::NineSliceSprite* makePanel(const std::string& panelImage, const engine::Size& size, engine::Vec2 centre)
 {
-    auto* panel = engine::NineSliceSprite::create("alertView.png");
+    auto* panel = engine::NineSliceSprite::create(panelImage);
     panel->setAnchorPoint(kCentreAnchor);
     panel->setContentSize(size);
     panel->setPosition(centre);

@@ -94,14 +94,8 @@ bool ScratchMount::remount(const std::string& options)
 void FaultCase::SetUp()
 {
     ASSERT_EQ(firstBeginner().question.size(), 81u);
-    dir = freshDirectory();
+    dir = own.path();
     data = dir + "data/";
-}
-
-void FaultCase::TearDown()
-{
-    std::error_code ignored;
-    if (!HasFailure()) std::filesystem::remove_all(dir, ignored);
 }
 
 std::vector<std::string> FaultCase::args(const std::string& folder) const

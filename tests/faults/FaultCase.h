@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/programRun.h"
+#include "support/TemporaryDirectory.h"
 
 // The first beginner question ("No. 1") of the shipped database: its givens and answer.
 struct Puzzle {
@@ -52,7 +53,6 @@ public:
 
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The program headless on `folder` (the data folder unless given), the script on its input.
     ProgramRun play(const std::string& lines, const std::string& folder = "");
@@ -68,6 +68,7 @@ protected:
     // Waits (up to a minute) for a file the program writes.
     static bool appears(const std::string& path);
 
+    TemporaryDirectory own;
     std::string dir;   // the test's own directory, ending with "/"
     std::string data;  // the game's data folder in it
 };

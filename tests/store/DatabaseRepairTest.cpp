@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "TestDatabase.h"
-#include "engine/io/FileUtils.h"
 #include "store/DatabaseExtra.h"
 
 namespace {
@@ -21,10 +20,7 @@ class DatabaseRepairTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto& files = engine::FileUtils::getInstance();
-        savedRoot = files.getResourceRoot();
-        files.setResourceRoot(NP_RESOURCES_DIR);
-        files.setWritablePath(directory.path());
+        DatabaseExtra::setPlaces(directory.path(), NP_RESOURCES_DIR "/gamedata.db");
         DatabaseExtra::copyDB();
         path = DatabaseExtra::getDbPath();
         pagesBefore = std::stoi(sqlRows(path, "PRAGMA page_count").front());
@@ -38,8 +34,6 @@ protected:
         ASSERT_GT(pagesAfter - pagesBefore, 4);
     }
 
-    void TearDown() override { engine::FileUtils::getInstance().setResourceRoot(savedRoot); }
-
     void damagePage(int page)
     {
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
@@ -48,7 +42,6 @@ protected:
     }
 
     TemporaryDirectory directory;
-    std::string savedRoot;
     std::string path;
     int pagesBefore = 0;
     int pagesAfter = 0;
@@ -93,7 +86,7 @@ TEST_F(DatabaseRepairTest, AnUnreadableShippedCopyLeavesTheDamagedFileInPlace)
 {
     damagePage(pagesAfter - 1);
     const std::string damaged = fileBytes(path);
-    engine::FileUtils::getInstance().setResourceRoot(directory.path() + "no-such-folder/");
+    DatabaseExtra::setPlaces(directory.path(), directory.path() + "no-such-folder/gamedata.db");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(repairDamagedDatabase());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be repaired"), std::string::npos);

@@ -1,5 +1,4 @@
-// Cases whose mending belongs to other parts of the game; each is skipped until that part
-// lands, and then runs as it stands.
+// Play state that must outlive a kill or a reopening, and the data folder when HOME is unset.
 #include "FaultCase.h"
 
 #include <picojson.h>
@@ -12,7 +11,7 @@
 
 namespace {
 
-class WaitingCases : public FaultCase {
+class PlayStateAndHome : public FaultCase {
 protected:
     // The saved inputs member of one mass of the first beginner question.
     picojson::value savedMass(int mass)
@@ -51,9 +50,8 @@ protected:
     }
 };
 
-TEST_F(WaitingCases, CheckSheetMarksSurviveAKillWithNoMoveAfterThem)
+TEST_F(PlayStateAndHome, CheckSheetMarksSurviveAKillWithNoMoveAfterThem)
 {
-    GTEST_SKIP() << "waits for the play screen to save the check sheet when it changes";
     RunningNumberplace game(args(), dir);
     game.send(script::openFirstBeginner() + script::move(0) + script::mark(dir + "moved.json"));
     ASSERT_TRUE(appears(dir + "moved.json"));
@@ -65,9 +63,8 @@ TEST_F(WaitingCases, CheckSheetMarksSurviveAKillWithNoMoveAfterThem)
     EXPECT_NE(checksSaved(), before) << "the marks were lost with the kill";
 }
 
-TEST_F(WaitingCases, PencilMarksUnderANumberComeBackAfterReopening)
+TEST_F(PlayStateAndHome, PencilMarksUnderANumberComeBackAfterReopening)
 {
-    GTEST_SKIP() << "waits for the play screen to restore memo digits hidden under a number";
     const Puzzle& puzzle = firstBeginner();
     const int mass = puzzle.blanks.front();
     const char memo = puzzle.answer[mass] == '3' ? '4' : '3';
@@ -88,9 +85,8 @@ TEST_F(WaitingCases, PencilMarksUnderANumberComeBackAfterReopening)
     EXPECT_EQ(digits, (std::vector<std::string>{std::string(1, memo), std::string(1, other)}));
 }
 
-TEST_F(WaitingCases, WithoutHomeTheDataGoesToTheAccountsHome)
+TEST_F(PlayStateAndHome, WithoutHomeTheDataGoesToTheAccountsHome)
 {
-    GTEST_SKIP() << "waits for the data folder to come from the password database when HOME is unset";
     const passwd* account = getpwuid(getuid());
     ASSERT_NE(account, nullptr);
     const std::string home = std::string(account->pw_dir) + "/.local/share/numberplace/";
