@@ -28,20 +28,7 @@ bool folderIsReadOnly(const std::string& folder)
     return ::access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES);
 }
 
-}  // namespace
-
-void setSaveObserver(SaveObserver listening)
-{
-    observer() = std::move(listening);
-}
-
-void reportSave(bool saved, const DatabaseConnection& connection)
-{
-    if (observer()) {
-        observer()(saved ? SaveOutcome::Saved : failureOf(connection));
-    }
-}
-
+// Why the connection's last open or statement failed.
 SaveOutcome failureOf(const DatabaseConnection& connection)
 {
     const int code = connection.errorCode();
@@ -63,4 +50,18 @@ SaveOutcome failureOf(const DatabaseConnection& connection)
         return SaveOutcome::ReadOnly;
     }
     return SaveOutcome::Failed;
+}
+
+}  // namespace
+
+void setSaveObserver(SaveObserver listening)
+{
+    observer() = std::move(listening);
+}
+
+void reportSave(bool saved, const DatabaseConnection& connection)
+{
+    if (observer()) {
+        observer()(saved ? SaveOutcome::Saved : failureOf(connection));
+    }
 }

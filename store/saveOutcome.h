@@ -21,6 +21,3 @@ void setSaveObserver(SaveObserver observer);
 
 // Tells the observer how a save ended: Saved, or why `connection` failed.
 void reportSave(bool saved, const DatabaseConnection& connection);
-
-// Why `connection`'s last open or statement failed.
-SaveOutcome failureOf(const DatabaseConnection& connection);

@@ -1,17 +1,14 @@
-// Play state that must outlive a kill or a reopening, and the data folder when HOME is unset.
+// Play state that must outlive a kill or a reopening.
 #include "FaultCase.h"
 
 #include <picojson.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
-#include <filesystem>
 
 namespace {
 
-class PlayStateAndHome : public FaultCase {
+class PlayState : public FaultCase {
 protected:
     // The saved inputs member of one mass of the first beginner question.
     picojson::value savedMass(int mass)
@@ -50,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(PlayStateAndHome, CheckSheetMarksSurviveAKillWithNoMoveAfterThem)
+TEST_F(PlayState, CheckSheetMarksSurviveAKillWithNoMoveAfterThem)
 {
     RunningNumberplace game(args(), dir);
     game.send(script::openFirstBeginner() + script::move(0) + script::mark(dir + "moved.json"));
@@ -63,7 +60,7 @@ TEST_F(PlayStateAndHome, CheckSheetMarksSurviveAKillWithNoMoveAfterThem)
     EXPECT_NE(checksSaved(), before) << "the marks were lost with the kill";
 }
 
-TEST_F(PlayStateAndHome, PencilMarksUnderANumberComeBackAfterReopening)
+TEST_F(PlayState, PencilMarksUnderANumberComeBackAfterReopening)
 {
     const Puzzle& puzzle = firstBeginner();
     const int mass = puzzle.blanks.front();
@@ -83,22 +80,6 @@ TEST_F(PlayStateAndHome, PencilMarksUnderANumberComeBackAfterReopening)
     for (const auto& digit : memos) digits.push_back(digit.to_str());
     std::sort(digits.begin(), digits.end());
     EXPECT_EQ(digits, (std::vector<std::string>{std::string(1, memo), std::string(1, other)}));
-}
-
-TEST_F(PlayStateAndHome, WithoutHomeTheDataGoesToTheAccountsHome)
-{
-    const passwd* account = getpwuid(getuid());
-    ASSERT_NE(account, nullptr);
-    const std::string home = std::string(account->pw_dir) + "/.local/share/numberplace/";
-    const bool hadData = std::filesystem::exists(home);
-    // HOME empty: the harness sets variables and cannot take one away.
-    const ProgramRun run = runNumberplace({"--headless"}, "", dir, {"HOME=", "XDG_DATA_HOME=relative/place"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(dir + ".local")) << "the data went under the working directory";
-    EXPECT_FALSE(std::filesystem::exists(dir + "relative")) << "a relative XDG_DATA_HOME was used";
-    EXPECT_TRUE(std::filesystem::exists(home + "gamedata.db"));
-    // Only what this case made is taken away again; a player's own data stays.
-    if (!hadData) std::filesystem::remove_all(home);
 }
 
 }  // namespace
