@@ -47,6 +47,15 @@ void ScriptPlayer::touch(engine::TouchPhase phase, engine::Vec2 point) {
     engine::Director::getInstance()->injectTouch(phase, point);
 }
 
+void ScriptPlayer::key(engine::KeyEvent event, bool pressed) {
+    event.pressed = pressed;
+    if (pressed)
+        event.repeat = !heldKeys_.insert(event.code).second;
+    else
+        heldKeys_.erase(event.code);
+    engine::Director::getInstance()->injectKey(event);
+}
+
 void ScriptPlayer::tapAt(engine::Vec2 point) {
     touch(engine::TouchPhase::Began, point);
     loop_.frame();
@@ -85,9 +94,22 @@ void ScriptPlayer::play(const ScriptCommand& command) {
         touch(engine::TouchPhase::Ended, point);
         loop_.frame();
         break;
-    case Kind::KeyBack:
-        engine::Director::getInstance()->injectKey(engine::KeyCode::Back, true);
-        engine::Director::getInstance()->injectKey(engine::KeyCode::Back, false);
+    case Kind::Key:
+        key(command.key, true);
+        key(command.key, false);
+        loop_.frame();
+        break;
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+        key(command.key, command.kind == Kind::KeyDown);
+        loop_.frame();
+        break;
+    case Kind::Wheel:
+        engine::Director::getInstance()->injectWheel(point, command.steps);
+        loop_.frame();
+        break;
+    case Kind::Hover:
+        engine::Director::getInstance()->injectHover(point);
         loop_.frame();
         break;
     case Kind::Wait:

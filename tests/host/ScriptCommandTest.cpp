@@ -26,7 +26,7 @@ TEST(ScriptCommand, ReadsEveryCommand) {
         {"up 5 6", Kind::Up, 5, 6, 0, ""},
         {"cancel 7 8", Kind::Cancel, 7, 8, 0, ""},
         {"hold 10 20 1.5", Kind::Hold, 10, 20, 1.5, ""},
-        {"key back", Kind::KeyBack, 0, 0, 0, ""},
+        {"key back", Kind::Key, 0, 0, 0, ""},
         {"wait 0.5", Kind::Wait, 0, 0, 0.5, ""},
         {"wait 0", Kind::Wait, 0, 0, 0, ""},
         {"wait 86400", Kind::Wait, 0, 0, 86400, ""},
