@@ -156,6 +156,17 @@ void NumberLayer::moveSelectMass(engine::Vec2 pointFromTop) {
     placeCorner(massSelect, getPositionFromMass(selectMass));
 }
 
+void NumberLayer::standOnMass(int mass) {
+    if (mass < 0 || mass >= kMassCount) return;
+    if (!getMass(mass)->getIsFixed()) {
+        moveSelectMass(mass);
+        return;
+    }
+    selectMass = -1;
+    massSelect->setOpacity(kSelectionOpacity);
+    placeCorner(massSelect, getPositionFromMass(mass));
+}
+
 void NumberLayer::inputNumber(int number) {
     if (NumberMassLayer* cell = selectedMass()) cell->setNumber(number);
 }

@@ -37,6 +37,9 @@ public:
     void moveSelectMass(int mass);
     // The same for a point measured from the board's top-left corner.
     void moveSelectMass(engine::Vec2 pointFromTop);
+    // The keyboard's cursor: the selection square goes to any mass. A given mass is stood on
+    // with nothing selected, so the number keys and the eraser change nothing there.
+    void standOnMass(int mass);
 
     void inputNumber(int number);
     void inputMemoNumber(int number);

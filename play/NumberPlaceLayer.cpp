@@ -3,6 +3,7 @@
 #include "menus/QuestionSelectLayer.h"
 #include "play/clockText.h"
 #include "play/playJson.h"
+#include "play/screen/PlayKeys.h"
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
 #include "shell/localizedString.h"
@@ -96,6 +97,7 @@ void NumberPlaceLayer::onEnter() {
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
     getEventDispatcher()->addListener(keys, this);
+    PlayKeys::listen(this);
 
     sceneNode = engine::SceneLoader::load(kSceneFile);
     addChild(sceneNode);
