@@ -199,6 +199,7 @@ void Director::drawScene()
     drawing_ = true;
     runningScene_->visit(renderer, AffineTransform(), 255, Color3B::White);
     drawing_ = false;
+    renderer.fillBorders();
 }
 
 void Director::addPendingRenderTexture(RenderTexture* texture)

@@ -116,6 +116,45 @@ void Renderer::fillRect(const Rect& localRect, const AffineTransform& toWorld, C
     SDL_RenderFillRect(sdl_, &destination);
 }
 
+namespace {
+
+Color4B pixelAt(SDL_Renderer* renderer, int x, int y)
+{
+    SDL_Rect one = {x, y, 1, 1};
+    uint8_t rgba[4] = {0, 0, 0, 255};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+    return Color4B(rgba[0], rgba[1], rgba[2], 255);
+}
+
+} // namespace
+
+void Renderer::fillBorders()
+{
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl_, &width, &height);
+    const Rect& viewport = mapping_.viewport;
+    SDL_Rect area = toPixels(SDL_FRect{viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height});
+    if (inTarget_ || area.w <= 0 || area.h <= 0 || (area.x <= 0 && area.y <= 0 && area.w >= width && area.h >= height))
+        return;
+    Color4B top = pixelAt(sdl_, area.x, area.y);
+    Color4B bottom = pixelAt(sdl_, area.x, area.y + area.h - 1);
+    const int below = area.y + area.h;
+    const int right = area.x + area.w;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    auto fill = [this](Color4B color, SDL_Rect bar) {
+        if (bar.w <= 0 || bar.h <= 0)
+            return;
+        SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, 255);
+        SDL_RenderFillRect(sdl_, &bar);
+    };
+    fill(top, {0, 0, width, area.y});
+    fill(bottom, {0, below, width, height - below});
+    fill(bottom, {0, area.y, area.x, area.h});
+    fill(bottom, {right, area.y, width - right, area.h});
+    applyClip();
+}
+
 void Renderer::pushClip(const Rect& worldRect)
 {
     Rect clip = clips_.empty() ? worldRect : clips_.back().intersection(worldRect);
@@ -132,7 +171,7 @@ void Renderer::popClip()
 
 void Renderer::applyClip()
 {
-    // Nothing is drawn outside the design area (the show-all borders stay black).
+    // Nothing is drawn outside the design area (the show-all borders are filled after the scene).
     SDL_Rect area = toPixels(SDL_FRect{mapping_.viewport.origin.x, mapping_.viewport.origin.y,
                                        mapping_.viewport.size.width, mapping_.viewport.size.height});
     if (!clips_.empty()) {

@@ -41,6 +41,12 @@ public:
                      const AffineTransform& toWorld, Color4B tint);
     void fillRect(const Rect& localRect, const AffineTransform& toWorld, Color4B color);
 
+    // Fills the show-all borders around the frame's viewport with the colours the drawn design
+    // area has at its edge: the bar above with its top-left pixel's colour, the others with its
+    // bottom-left one's (where the screens show their background). Draws nothing when the
+    // viewport fills the frame.
+    void fillBorders();
+
     // Clips further drawing to a world design rectangle (intersected with the current clip).
     void pushClip(const Rect& worldRect);
     void popClip();
