@@ -25,6 +25,11 @@ public:
     bool init() override;
     void onExit() override;
     std::string typeName() const override { return "NumberLayer"; }
+    // Drawn on the screen's whole pixels (see boardPixels.h).
+    void visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld, uint8_t parentOpacity,
+               engine::Color3B parentColor) override;
+    void draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld, uint8_t opacity,
+              engine::Color3B color) override;
 
     virtual int getSelectMass() const { return selectMass; }
     virtual NumberLayerDelegate* getDelegate() const { return delegate; }

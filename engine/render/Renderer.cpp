@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -68,6 +69,63 @@ void Renderer::setViewport(const Rect& pixelViewport, float scale)
     applyClip();
 }
 
+Vec2 Renderer::toPixel(Vec2 worldPoint) const
+{
+    SDL_FRect pixel = mapRect(Rect(worldPoint.x, worldPoint.y, 0, 0), mapping_.viewport, mapping_.scale);
+    return Vec2(pixel.x, pixel.y);
+}
+
+void Renderer::pushPixelGrid(PixelGrid grid)
+{
+    grid_ = std::move(grid);
+}
+
+void Renderer::popPixelGrid()
+{
+    grid_ = PixelGrid();
+}
+
+namespace {
+
+// The whole pixel the grid gives an edge, if it lists it.
+std::optional<float> gridEdge(const std::vector<std::pair<float, float>>& edges, float exact)
+{
+    for (const auto& [at, whole] : edges)
+        if (std::fabs(at - exact) < 0.01f)
+            return whole;
+    return std::nullopt;
+}
+
+// One side of a rectangle in whole pixels. Edges the grid lists go where it says; a thin
+// fill keeps one width from the edge it is given (or its start); the rest is rounded.
+void snapSide(const std::vector<std::pair<float, float>>& edges, float start, float length, bool keepWidth,
+              float hairline, int& snappedStart, int& snappedLength)
+{
+    std::optional<float> first = gridEdge(edges, start);
+    std::optional<float> last = gridEdge(edges, start + length);
+    const bool thin = keepWidth && length > 0 && length < hairline;
+    const float width = std::max(1.0f, std::round(length));
+    if (!first && last)
+        first = thin ? *last - width : std::round(start);
+    if (!first)
+        first = std::round(start);
+    if (!last)
+        last = thin ? *first + width : std::round(start + length);
+    snappedStart = int(*first);
+    snappedLength = std::max(0, int(*last) - int(*first));
+}
+
+SDL_Rect snapped(const PixelGrid& grid, float scale, const SDL_FRect& pixels, bool keepThinWidth)
+{
+    SDL_Rect rect;
+    float hairline = Renderer::kHairline * scale;
+    snapSide(grid.columns, pixels.x, pixels.w, keepThinWidth, hairline, rect.x, rect.w);
+    snapSide(grid.rows, pixels.y, pixels.h, keepThinWidth, hairline, rect.y, rect.h);
+    return rect;
+}
+
+} // namespace
+
 void Renderer::clear(Color4B color)
 {
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -87,7 +145,7 @@ void Renderer::drawTexture(Texture* texture, const Rect& pixelRect, const Rect& 
     // Nodes only scale and move, so the quad stays axis-aligned; a negative scale mirrors it.
     int flip = (toWorld.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toWorld.d < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_FRect target = mapRect(toWorld.apply(localRect), mapping_.viewport, mapping_.scale);
-    SDL_Rect destination = toPixels(target);
+    SDL_Rect destination = snapped(grid_, mapping_.scale, target, false);
     if (destination.w == 0 || destination.h == 0)
         return;
     SDL_Rect source = {int(pixelRect.origin.x), int(pixelRect.origin.y), int(pixelRect.size.width),
@@ -105,7 +163,8 @@ void Renderer::fillRect(const Rect& localRect, const AffineTransform& toWorld, C
 {
     if (color.a == 0)
         return;
-    SDL_Rect destination = toPixels(mapRect(toWorld.apply(localRect), mapping_.viewport, mapping_.scale));
+    SDL_Rect destination =
+        snapped(grid_, mapping_.scale, mapRect(toWorld.apply(localRect), mapping_.viewport, mapping_.scale), true);
     if (destination.w == 0 || destination.h == 0)
         return;
     if (fillFrameSurface(destination.x, destination.y, destination.w, destination.h, color))
