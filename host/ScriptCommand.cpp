@@ -156,6 +156,7 @@ std::optional<ScriptCommand> ScriptCommand::parse(const std::string& line) {
     if (name == "foreground") return bare(Kind::Foreground, args, "foreground");
     if (name == "quit") return bare(Kind::Quit, args, "quit");
     if (name == "shot") return file(Kind::Shot, rest, "shot FILE");
+    if (name == "frame") return file(Kind::Frame, rest, "frame FILE");
     if (name == "dump") return file(Kind::Dump, rest, "dump FILE");
     throw ScriptError("unknown command \"" + name + "\"");
 }

@@ -12,11 +12,11 @@
 //   tap X Y | tap @NAME | tap "TEXT"      down X Y | move X Y | up X Y | cancel X Y
 //   hold X Y S    key NAME | keydown NAME | keyup NAME (see keyNames.h)
 //   wheel X Y STEPS    hover X Y    wait S    background    foreground
-//   shot FILE     dump FILE   quit
+//   shot FILE     frame FILE  dump FILE   quit
 struct ScriptCommand {
     enum class Kind {
         Tap, TapNode, TapTitle, Down, Move, Up, Cancel, Hold,
-        Key, KeyDown, KeyUp, Wheel, Hover, Wait, Background, Foreground, Shot, Dump, Quit,
+        Key, KeyDown, KeyUp, Wheel, Hover, Wait, Background, Foreground, Shot, Frame, Dump, Quit,
     };
 
     Kind kind = Kind::Quit;

@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/render/View.h"
 #include "host/GameLoop.h"
 #include "host/nodeLookup.h"
 #include "host/sceneDump.h"
@@ -32,6 +33,13 @@ void writeShot(const std::string& path) {
     engine::Image picture = screenPicture();
     if (picture.isEmpty() || !picture.savePng(path))
         throw ScriptError("cannot write the screenshot \"" + path + "\"");
+}
+
+// The frame as drawn, at the window's own pixel size.
+void writeFrame(const std::string& path) {
+    engine::View* view = engine::Director::getInstance()->getView();
+    engine::Image frame = view ? view->readPixels() : engine::Image();
+    if (frame.isEmpty() || !frame.savePng(path)) throw ScriptError("cannot write the frame \"" + path + "\"");
 }
 
 void writeDump(const std::string& path) {
@@ -123,6 +131,9 @@ void ScriptPlayer::play(const ScriptCommand& command) {
         break;
     case Kind::Shot:
         writeShot(command.argument);
+        break;
+    case Kind::Frame:
+        writeFrame(command.argument);
         break;
     case Kind::Dump:
         writeDump(command.argument);

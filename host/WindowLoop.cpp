@@ -62,32 +62,41 @@ WindowLoop::WindowLoop(DesktopHost& host, double scale) : GameLoop(host) {
 }
 
 void WindowLoop::frame() {
+    step();
+    sleep(false);
+}
+
+void WindowLoop::pass(double seconds) {
+    uint64_t end = SDL_GetTicks64() + uint64_t(seconds * 1000);
+    while (SDL_GetTicks64() < end && !quitRequested()) {
+        step();
+        sleep(true, end);
+    }
+}
+
+void WindowLoop::runUntilQuit() {
+    while (!quitRequested()) {
+        step();
+        sleep(true);
+    }
+}
+
+void WindowLoop::step() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     uint64_t now = SDL_GetTicks64();
     double seconds = std::min(double(now - lastFrame_) / 1000, slept_ + longestFrame);
     lastFrame_ = now;
     stepGame(seconds);
-    waitForNextFrame();
 }
 
-void WindowLoop::pass(double seconds) {
-    uint64_t end = SDL_GetTicks64() + uint64_t(seconds * 1000);
-    wakeBy_ = end;
-    while (SDL_GetTicks64() < end && !quitRequested()) frame();
-    wakeBy_ = 0;
-}
-
-// Sleeps out the rest of the frame; when nothing moves, on until input comes or the next
-// scheduled callback is due, looking up now and then for a quit.
-void WindowLoop::waitForNextFrame() {
-    double interval = director()->getAnimationInterval();
-    double idle = director()->secondsUntilBusy();
-    uint64_t until = std::isfinite(idle) ? lastFrame_ + uint64_t(idle * 1000) : UINT64_MAX;
-    if (wakeBy_ != 0) until = std::min(until, wakeBy_);
+void WindowLoop::sleep(bool idle, uint64_t latest) {
+    uint64_t frameEnd = lastFrame_ + uint64_t(director()->getAnimationInterval() * 1000);
+    double busy = idle ? director()->secondsUntilBusy() : 0;
+    uint64_t until = std::isfinite(busy) ? lastFrame_ + uint64_t(busy * 1000) : UINT64_MAX;
+    if (latest != 0) until = std::min(until, latest);
     slept_ = 0;
     uint64_t now = SDL_GetTicks64();
-    if (until <= lastFrame_ + uint64_t(interval * 1000)) {
-        uint64_t frameEnd = lastFrame_ + uint64_t(interval * 1000);
+    if (until <= frameEnd) {
         if (now < frameEnd) SDL_Delay(uint32_t(frameEnd - now));
         return;
     }

@@ -22,19 +22,22 @@ public:
 
     void frame() override;
     void pass(double seconds) override;
+    void runUntilQuit() override;
 
 private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void touch(engine::TouchPhase phase, int windowX, int windowY);
     void cancelTouch();
-    void waitForNextFrame();
+    // Handles the player's input, then one step of the game.
+    void step();
+    // Sleeps to the end of the frame; while nothing moves, on until input comes, the next
+    // scheduled callback is due or the tick `latest` (0: none) is reached.
+    void sleep(bool idle, uint64_t latest = 0);
     void rememberPlacement();
 
     bool touching_ = false;
     uint64_t lastFrame_ = 0;
     // How long the last wait slept on purpose: the clock may move that far in one frame.
     double slept_ = 0;
-    // While time passes for a script: the tick by which the loop must be awake again (0: none).
-    uint64_t wakeBy_ = 0;
 };

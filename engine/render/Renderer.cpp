@@ -97,18 +97,19 @@ std::optional<float> gridEdge(const std::vector<std::pair<float, float>>& edges,
 }
 
 // One side of a rectangle in whole pixels. Edges the grid lists go where it says; a thin
-// fill keeps one width from the edge it is given (or its start); the rest is rounded.
+// fill keeps one width, measured from the edge the grid gives, else from the design origin's
+// side (the lower edge, at the end of a pixel row span, when `originAtEnd`); the rest is rounded.
 void snapSide(const std::vector<std::pair<float, float>>& edges, float start, float length, bool keepWidth,
-              float hairline, int& snappedStart, int& snappedLength)
+              float hairline, bool originAtEnd, int& snappedStart, int& snappedLength)
 {
     std::optional<float> first = gridEdge(edges, start);
     std::optional<float> last = gridEdge(edges, start + length);
     const bool thin = keepWidth && length > 0 && length < hairline;
     const float width = std::max(1.0f, std::round(length));
-    if (!first && last)
-        first = thin ? *last - width : std::round(start);
+    if (thin && !first && !last && originAtEnd)
+        last = std::round(start + length);
     if (!first)
-        first = std::round(start);
+        first = thin && last ? *last - width : std::round(start);
     if (!last)
         last = thin ? *first + width : std::round(start + length);
     snappedStart = int(*first);
@@ -119,8 +120,8 @@ SDL_Rect snapped(const PixelGrid& grid, float scale, const SDL_FRect& pixels, bo
 {
     SDL_Rect rect;
     float hairline = Renderer::kHairline * scale;
-    snapSide(grid.columns, pixels.x, pixels.w, keepThinWidth, hairline, rect.x, rect.w);
-    snapSide(grid.rows, pixels.y, pixels.h, keepThinWidth, hairline, rect.y, rect.h);
+    snapSide(grid.columns, pixels.x, pixels.w, keepThinWidth, hairline, false, rect.x, rect.w);
+    snapSide(grid.rows, pixels.y, pixels.h, keepThinWidth, hairline, true, rect.y, rect.h);
     return rect;
 }
 
