@@ -58,6 +58,7 @@ WindowLoop::WindowLoop(DesktopHost& host, double scale) : GameLoop(host) {
     if (!view) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowPosition(view->getWindow(), box.x, box.y);
     director()->setView(std::move(view));
+    rememberPlacement();
     lastFrame_ = SDL_GetTicks64();
 }
 
