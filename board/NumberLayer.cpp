@@ -135,15 +135,15 @@ void NumberLayer::createNumber(const std::string& question, const picojson::obje
             const auto saved = inputs.find(std::to_string(mass));
             if (saved == inputs.end() || !saved->second.is<picojson::object>()) continue;
             selectMass = mass;
+            // The memo digits come back under a number too, as they were left.
             const picojson::object& entry = saved->second.get<picojson::object>();
             const auto number = entry.find("number");
             const auto memo = entry.find("memo");
-            if (number != entry.end() && number->second.is<std::string>() &&
-                isDigitText(number->second.get<std::string>())) {
-                cell->setNumber(number->second.get<std::string>()[0] - '0');
-            } else if (memo != entry.end() && memo->second.is<picojson::array>()) {
-                cell->setMemoNumbers(memo->second.get<picojson::array>());
-            }
+            const bool hasNumber = number != entry.end() && number->second.is<std::string>() &&
+                                   isDigitText(number->second.get<std::string>());
+            const bool hasMemo = memo != entry.end() && memo->second.is<picojson::array>();
+            cell->showInputs(hasNumber ? number->second.get<std::string>()[0] - '0' : 0,
+                             hasMemo ? memo->second.get<picojson::array>() : picojson::array());
         } else {
             // A mass of an unusable question shows no digit and takes no input.
             cell->getNumberLabel()->setString(given >= '1' && given <= '9' ? std::string(1, given) : std::string());
@@ -179,6 +179,10 @@ void NumberLayer::standOnMass(int mass) {
     selectMass = -1;
     massSelect->setOpacity(kSelectionOpacity);
     placeCorner(massSelect, getPositionFromMass(mass));
+}
+
+void NumberLayer::showInputs(int mass, int number, const picojson::array& memo) {
+    if (mass >= 0 && mass < kMassCount) getMass(mass)->showInputs(number, memo);
 }
 
 void NumberLayer::inputNumber(int number) {

@@ -46,6 +46,9 @@ public:
     // with nothing selected, so the number keys and the eraser change nothing there.
     void standOnMass(int mass);
 
+    // Shows a blank mass as the play state holds it: its number (0 for none) over its memo digits.
+    void showInputs(int mass, int number, const picojson::array& memo);
+
     void inputNumber(int number);
     void inputMemoNumber(int number);
     void inputMemoNumber(int number, int mass);

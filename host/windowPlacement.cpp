@@ -1,14 +1,15 @@
 #include "host/windowPlacement.h"
 
 #include "engine/io/UserSettings.h"
+#include "shell/designSize.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const double designWidth = 320;
-const double designHeight = 548;
+const double designWidth = kDesignWidth;
+const double designHeight = kDesignHeight;
 // A fitted window leaves a margin of the screen free, and the 2x art is the sharpest it gets.
 const double fittedShare = 0.92;
 const double smallestScale = 0.5;

@@ -43,7 +43,9 @@ void ClearLayer::show(engine::Node* parent, const std::string& levelText, const 
     setOpacity(kVeilOpacity);
 
     const auto& size = getContentSize();
-    dialogView = makePanel(engine::Size(kPanelWidth, kPanelHeight),
+    // Its own panel, drawn at this one size: the alert's stretched panel would leave the lower
+    // part under the buttons bare.
+    dialogView = makePanel("clearView.png", engine::Size(kPanelWidth, kPanelHeight),
                            engine::Vec2(size.width / 2, size.height / 2 + kPanelRaise));
     const float textWidth = kPanelWidth - 2 * kMargin;
     const float centreX = kPanelWidth / 2;

@@ -42,7 +42,7 @@ void ModalAlert::show(engine::Node* parent, const std::string& message, const st
     auto* text = makeDialogText(message, kFontSize, kPanelWidth - 2 * kMargin, engine::Vec2());
     const float textHeight = text->getContentSize().height;
     const auto window = engine::Director::getInstance()->getWinSize();
-    dialogView = makePanel(engine::Size(kPanelWidth, kButtonBandHeight + 2 * kMargin + textHeight),
+    dialogView = makePanel("alertView.png", engine::Size(kPanelWidth, kButtonBandHeight + 2 * kMargin + textHeight),
                            engine::Vec2(window.width / 2, window.height / 2 + kPanelRaise));
     text->setPosition(kPanelWidth / 2, textHeight / 2 + kButtonBandHeight + 5);
     dialogView->addChild(text, kDialogContentZ);

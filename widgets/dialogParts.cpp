@@ -57,9 +57,9 @@ void pressOnEnter(engine::Node* dialog, std::function<void()> press)
     dialog->getEventDispatcher()->addListener(listener, dialog);
 }
 
-engine::NineSliceSprite* makePanel(const engine::Size& size, engine::Vec2 centre)
+engine::NineSliceSprite* makePanel(const std::string& panelImage, const engine::Size& size, engine::Vec2 centre)
 {
-    auto* panel = engine::NineSliceSprite::create("alertView.png");
+    auto* panel = engine::NineSliceSprite::create(panelImage);
     panel->setAnchorPoint(kCentreAnchor);
     panel->setContentSize(size);
     panel->setPosition(centre);

@@ -29,8 +29,8 @@ constexpr unsigned char kVeilOpacity = 80;
 // behind it shows the mouse's hover either.
 bool initVeil(engine::ColorLayer* veil, const engine::Size& size);
 
-// The "alertView.png" panel of `size`, centred at `centre`, fully opaque, cascading its opacity.
-engine::NineSliceSprite* makePanel(const engine::Size& size, engine::Vec2 centre);
+// The panel picture `image` at `size`, centred at `centre`, fully opaque, cascading its opacity.
+engine::NineSliceSprite* makePanel(const std::string& image, const engine::Size& size, engine::Vec2 centre);
 
 // A white text centred in an area `width` wide whose height follows the lines, centred at
 // `centre`, cascading its opacity.

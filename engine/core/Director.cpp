@@ -68,6 +68,7 @@ Director::~Director()
         nextScene_->release();
         nextScene_ = nullptr;
     }
+    setOverlay(nullptr);
     for (RenderTexture* texture : pendingTextures_)
         texture->release();
     pendingTextures_.clear();
@@ -123,6 +124,24 @@ void Director::replaceScene(Scene* scene)
 bool Director::isInTransition() const
 {
     return transition_ != nullptr;
+}
+
+void Director::setOverlay(Node* overlay)
+{
+    if (overlay == overlay_)
+        return;
+    if (overlay) {
+        overlay->retain();
+        overlay->onEnter();
+        overlay->onEnterTransitionDidFinish();
+    }
+    if (overlay_) {
+        overlay_->onExitTransitionDidStart();
+        overlay_->onExit();
+        overlay_->cleanup();
+        overlay_->release();
+    }
+    overlay_ = overlay;
 }
 
 void Director::setRunningScene(Scene* scene)
@@ -198,6 +217,8 @@ void Director::drawScene()
         return;
     drawing_ = true;
     runningScene_->visit(renderer, AffineTransform(), 255, Color3B::White);
+    if (overlay_)
+        overlay_->visit(renderer, AffineTransform(), 255, Color3B::White);
     drawing_ = false;
     renderer.fillBorders();
 }

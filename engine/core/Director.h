@@ -15,6 +15,7 @@
 namespace engine {
 
 class FadeTransition;
+class Node;
 class RenderTexture;
 class Scene;
 
@@ -55,6 +56,12 @@ public:
     // During a fade this is the FadeTransition (see its incoming scene).
     Scene* getRunningScene() const { return runningScene_; }
     bool isInTransition() const;
+
+    // A node drawn over whatever scene runs, kept across scene changes (short messages to the
+    // user). It is on the stage, so its actions and scheduled callbacks run; it gets no touch
+    // unless it listens itself. Setting another one lets the old one leave the stage.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return overlay_; }
 
     // Drawing, scheduling and actions stop and start again.
     void stopAnimation() { animating_ = false; }
@@ -115,6 +122,7 @@ private:
     EventDispatcher eventDispatcher_;
 
     Scene* runningScene_ = nullptr;
+    Node* overlay_ = nullptr;
     Scene* nextScene_ = nullptr;
     FadeTransition* transition_ = nullptr;
 

@@ -1,6 +1,6 @@
 #include "play/screen/PlayKeys.h"
 
-#include "play/NumberPlaceLayer.h"
+#include "play/screen/NumberPlaceLayer.h"
 #include "shell/sceneSwitching.h"
 
 #include "engine/events/EventDispatcher.h"

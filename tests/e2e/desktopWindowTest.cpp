@@ -3,6 +3,7 @@
 // of one kind at one width; and the plain message when there is no display at all.
 #include "VirtualDisplay.h"
 #include "programRun.h"
+#include "support/TemporaryDirectory.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -65,9 +66,8 @@ protected:
         // The desktop's X and GL libraries keep memory to the end: no leak check here.
         return runNumberplace(args, script, dir, {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string dir = freshDirectory();
+    TemporaryDirectory scratch;
+    const std::string dir = scratch.path();
 };
 
 TEST_F(DesktopWindow, WithoutADisplayItSaysToUseHeadlessAndStopsWithStatusOne) {
