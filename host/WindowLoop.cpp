@@ -21,7 +21,7 @@ namespace {
 const char* const noDisplay = "no display to open a window on; use --headless to run without one";
 // A stall (a dragged window, a debugger) must not jump the play clock by more than this.
 const double longestFrame = 0.25;
-// Even with nothing due, the loop looks up this often (for SIGTERM and finished browser launches).
+// Even with nothing due, the loop looks up this often, for a quit that SIGTERM asked for.
 const double longestSleep = 0.5;
 
 engine::Director* director() {
