@@ -1,6 +1,7 @@
 #include "board/NumberLayer.h"
 
 #include "board/boardGeometry.h"
+#include "board/boardPixels.h"
 
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -59,6 +60,19 @@ bool NumberLayer::init() {
 void NumberLayer::onExit() {
     Layer::onExit();
     getEventDispatcher()->removeListenersFor(this);
+}
+
+void NumberLayer::visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld, uint8_t parentOpacity,
+                        engine::Color3B parentColor) {
+    renderer.pushPixelGrid(boardPixels::grid(renderer, parentToWorld * getNodeToParentTransform()));
+    Layer::visit(renderer, parentToWorld, parentOpacity, parentColor);
+    renderer.popPixelGrid();
+}
+
+void NumberLayer::draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld, uint8_t opacity,
+                       engine::Color3B color) {
+    Layer::draw(renderer, toWorld, opacity, color);
+    boardPixels::drawLines(renderer, toWorld, opacity);
 }
 
 void NumberLayer::registerTouchListener() {
@@ -154,6 +168,17 @@ void NumberLayer::moveSelectMass(engine::Vec2 pointFromTop) {
     selectMass = getMassFromPosition(pointFromTop);
     massSelect->setOpacity(kSelectionOpacity);
     placeCorner(massSelect, getPositionFromMass(selectMass));
+}
+
+void NumberLayer::standOnMass(int mass) {
+    if (mass < 0 || mass >= kMassCount) return;
+    if (!getMass(mass)->getIsFixed()) {
+        moveSelectMass(mass);
+        return;
+    }
+    selectMass = -1;
+    massSelect->setOpacity(kSelectionOpacity);
+    placeCorner(massSelect, getPositionFromMass(mass));
 }
 
 void NumberLayer::showInputs(int mass, int number, const picojson::array& memo) {

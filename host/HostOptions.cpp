@@ -112,11 +112,22 @@ std::string HostOptions::usage() {
            "  --writable-dir DIR          keep the game's data in DIR\n"
            "  --resources DIR             read the game's assets from DIR, not " + defaultResourceFolder() + "\n" +
            "  --lang CODE                 language (en, ja, ko); else from the locale\n"
-           "  --scale S                   window size as S times the design size (320 x 548)\n"
+           "  --scale S                   window size as S times the design size (320 x 548), at most\n"
+           "                              the screen; else as left last time, or as large as fits\n"
            "  --headless                  no window: an offscreen screen and a virtual clock\n"
            "                              (with no script: start, draw one frame, quit)\n"
            "  --script FILE               play the input script FILE (- for standard input), then quit\n"
            "  --no-share                  the device cannot share\n"
            "  --without-host-method NAME  the host lacks the method NAME (repeatable)\n"
-           "  --help                      print this and quit\n";
+           "  --help                      print this and quit\n"
+           "keys on the play screen:\n"
+           "  arrows                      move the selection over the board\n"
+           "  1-9                         the number keys\n"
+           "  Backspace, Delete           the eraser\n"
+           "  M, Space                    the pencil (memo) switch\n"
+           "  Ctrl+Z                      undo (held a second: all the way)\n"
+           "  Ctrl+Shift+Z, Ctrl+Y        redo (held a second: all the way)\n"
+           "  Escape                      back\n"
+           "  Enter                       a question's or message's first button\n"
+           "the mouse wheel scrolls the lists\n";
 }

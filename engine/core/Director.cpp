@@ -9,6 +9,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -219,6 +221,7 @@ void Director::drawScene()
     if (overlay_)
         overlay_->visit(renderer, AffineTransform(), 255, Color3B::White);
     drawing_ = false;
+    renderer.fillBorders();
 }
 
 void Director::addPendingRenderTexture(RenderTexture* texture)
@@ -246,9 +249,48 @@ void Director::injectTouch(TouchPhase phase, Vec2 designPoint)
 
 void Director::injectKey(KeyCode key, bool pressed)
 {
+    KeyEvent event;
+    event.code = key;
+    event.pressed = pressed;
+    injectKey(event);
+}
+
+void Director::injectKey(const KeyEvent& event)
+{
     if (isInTransition())
         return;
-    eventDispatcher_.dispatchKey(key, pressed);
+    eventDispatcher_.dispatchKey(event);
+}
+
+void Director::injectHover(Vec2 designPoint)
+{
+    if (isInTransition())
+        return;
+    eventDispatcher_.dispatchHover(designPoint);
+}
+
+void Director::injectHoverEnd()
+{
+    eventDispatcher_.endHover();
+}
+
+void Director::injectWheel(Vec2 designPoint, float steps)
+{
+    if (isInTransition())
+        return;
+    eventDispatcher_.dispatchWheel(designPoint, steps);
+}
+
+double Director::secondsUntilBusy()
+{
+    if (!animating_)
+        return std::numeric_limits<double>::infinity();
+    bool moving = transition_ || nextScene_ || actionManager_.hasActions() || !pendingTextures_.empty();
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        moving = moving || !posted_.empty();
+    }
+    return moving ? 0 : scheduler_.secondsUntilNextCall();
 }
 
 void Director::runOnMainThread(std::function<void()> work)

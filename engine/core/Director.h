@@ -75,11 +75,22 @@ public:
     void stepFrame(double dt);
     void stepFrame() { stepFrame(animationInterval_); }
     double getTotalTime() const { return totalTime_; }
+    // Seconds until a frame would show something new by itself: 0 while anything moves (an
+    // action, a fade, a scene change, posted work, a screenshot to write), else until the next
+    // scheduled callback is due; infinity when only input can change the picture. A window
+    // waits that long for input instead of drawing frames that show nothing new.
+    double secondsUntilBusy();
     unsigned long long getFrameCount() const { return frameCount_; }
 
     // Input from the host, in design points. Ignored during a transition.
     void injectTouch(TouchPhase phase, Vec2 designPoint);
     void injectKey(KeyCode key, bool pressed);
+    void injectKey(const KeyEvent& event);
+    // The mouse, not touching, hovers at a design point / has left the window.
+    void injectHover(Vec2 designPoint);
+    void injectHoverEnd();
+    // The wheel turned `steps` (positive: away from the player) over a design point.
+    void injectWheel(Vec2 designPoint, float steps);
 
     // Runs `work` on the main thread at the start of the next frame (any thread may call).
     void runOnMainThread(std::function<void()> work);

@@ -1,6 +1,7 @@
 #include "play/screen/NumberPlaceLayer.h"
 
 #include "play/clockText.h"
+#include "play/screen/PlayKeys.h"
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
 #include "shell/designSize.h"
@@ -85,6 +86,7 @@ void NumberPlaceLayer::onEnter() {
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
     getEventDispatcher()->addListener(keys, this);
+    PlayKeys::listen(this);
 
     sceneNode = engine::SceneLoader::load(kSceneFile);
     addChild(sceneNode);
