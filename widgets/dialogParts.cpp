@@ -37,6 +37,7 @@ bool initVeil(engine::ColorLayer* veil, const engine::Size& size)
     veil->getEventDispatcher()->addListener(listener, veil);
     auto* pointer = engine::PointerListener::create();
     pointer->onHover = [](engine::Vec2, bool) { return true; };
+    pointer->onWheel = [](engine::Vec2, float) { return true; };
     veil->getEventDispatcher()->addListener(pointer, veil);
     return true;
 }

@@ -26,7 +26,7 @@ constexpr unsigned char kVeilOpacity = 80;
 
 // Makes `veil` a transparent grey (100, 100, 100) layer of `size` that claims and swallows
 // every touch that begins, wherever it is, so nothing behind the dialog hears it; nothing
-// behind it shows the mouse's hover either.
+// behind it shows the mouse's hover or scrolls with its wheel either.
 bool initVeil(engine::ColorLayer* veil, const engine::Size& size);
 
 // The panel picture `image` at `size`, centred at `centre`, fully opaque, cascading its opacity.
