@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "store/DatabaseExtra.h"
+#include "store/record/DatabaseConnection.h"
 
 namespace {
 
-constexpr int busyTimeoutMilliseconds = 2000;
 // Keys looked up one by one across a damaged stretch of a table, at most.
 constexpr sqlite3_int64 longestGap = 100000;
 

@@ -23,11 +23,6 @@ DatabaseConnection::StatementListener& statementListener()
 // copied, so it would never start over.
 constexpr int checkpointPages = 250;
 
-// A statement that meets another connection's lock (a tool reading the file, a checkpoint)
-// waits this long before it fails. Each statement waits on its own: a move's two saves may
-// each wait this long.
-constexpr int busyTimeoutMilliseconds = 2000;
-
 int noteLogSize(void* pages, sqlite3*, const char*, int pagesInLog)
 {
     *static_cast<int*>(pages) = pagesInLog;
