@@ -42,6 +42,19 @@ bool initVeil(engine::ColorLayer* veil, const engine::Size& size)
     return true;
 }
 
+std::function<void()> pressThenClose(const bool& closing, std::function<void()> action, std::function<void()> close)
+{
+    return [&closing, action = std::move(action), close = std::move(close)] {
+        if (closing) {
+            return;
+        }
+        if (action) {
+            action();
+        }
+        close();
+    };
+}
+
 void pressOnEnter(engine::Node* dialog, std::function<void()> press)
 {
     auto* listener = engine::KeyListener::create();

@@ -42,6 +42,10 @@ engine::Button* makeDialogButton(const std::string& image, const std::string& ti
                                  const std::string& fontName, float fontSize, const engine::Size& size,
                                  engine::Vec2 centre, std::function<void()> onPressed);
 
+// What a dialog's button does: `action`, then `close`; nothing once `closing` is set, so a
+// second press during the fade-out is not heard.
+std::function<void()> pressThenClose(const bool& closing, std::function<void()> action, std::function<void()> close);
+
 // Enter (or keypad Enter) runs `press` on its release, as a touch lifting over the dialog's
 // first button does.
 void pressOnEnter(engine::Node* dialog, std::function<void()> press);
