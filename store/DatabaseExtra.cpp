@@ -1,12 +1,11 @@
 #include "store/DatabaseExtra.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
+#include "durable/replaceFile.h"
 #include "store/record/DatabaseTable.h"
 #include "store/withDatabase.h"
 
@@ -38,34 +37,15 @@ bool databaseIsPresent(const std::string& path)
     return error ? status.type() != fs::file_type::not_found : fs::exists(status);
 }
 
-bool syncToDisk(const std::string& path)
-{
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    return synced;
-}
-
-// Leaves at `to` either nothing or the whole copy of `from`: the bytes go to "<to>.tmp"
-// (a leftover there, or a link planted there, is removed first, never written through), are
-// synced, and the file is renamed into place.
+// Leaves at `to` either what it had or the whole copy of `from`, on the disk.
 bool copyDurably(const std::string& from, const std::string& to)
 {
-    const std::string temporary = to + ".tmp";
-    std::error_code error;
-    fs::remove(temporary, error);
-    const bool copied = !error && fs::copy_file(from, temporary, error) && syncToDisk(temporary)
-        && std::rename(temporary.c_str(), to.c_str()) == 0;
-    if (!copied) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+    std::ifstream in(from, std::ios::binary);
+    if (!in) {
         return false;
     }
-    syncToDisk(fs::path(to).parent_path().string());
-    return true;
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return !in.bad() && durable::replaceFile(to, content);
 }
 
 bool isReadableAsset(const std::string& path)
