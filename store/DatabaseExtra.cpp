@@ -1,5 +1,7 @@
 #include "store/DatabaseExtra.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,15 +30,6 @@ void removeLeftoversOf(const std::string& path)
     }
 }
 
-// Looked at where it is, a link as a link: whatever cannot be looked at is taken as the
-// player's, never copied over.
-bool databaseIsPresent(const std::string& path)
-{
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
-    return error ? status.type() != fs::file_type::not_found : fs::exists(status);
-}
-
 // Leaves at `to` either what it had or the whole copy of `from`, on the disk.
 bool copyDurably(const std::string& from, const std::string& to)
 {
@@ -48,13 +41,21 @@ bool copyDurably(const std::string& from, const std::string& to)
     return !in.bad() && durable::replaceFile(to, content);
 }
 
-bool isReadableAsset(const std::string& path)
+}  // namespace
+
+bool DatabaseExtra::databaseIsPresent(const std::string& path)
 {
     std::error_code error;
-    return !path.empty() && fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    return error ? status.type() != fs::file_type::not_found : fs::exists(status);
 }
 
-}  // namespace
+bool DatabaseExtra::isReadableAsset(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error
+        && ::access(path.c_str(), R_OK) == 0;
+}
 
 void DatabaseExtra::setPlaces(const std::string& writable, const std::string& shipped)
 {
