@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/FrameHost.h"
+
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -11,7 +13,7 @@
 // "host: NAME ARG...", and answers as a desktop can: no ad network (ads are only logged), web
 // addresses open in the desktop's browser, and share service 0 opens its web compose page.
 // A headless host never starts a program; it only logs.
-class DesktopHost {
+class DesktopHost : public FrameHost {
 public:
     struct Settings {
         bool headless = false;
@@ -21,13 +23,13 @@ public:
     using LogSink = std::function<void(const std::string& line)>;
 
     DesktopHost(Settings settings, LogSink log);
-    ~DesktopHost();
+    ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     // Call once before every frame: reports the results of the posts made since the last frame
     // (so a post never answers inside its own call) and collects finished browser launches.
-    void beginFrame();
+    void beginFrame() override;
 
     // Whether a host method of this name exists (for --without-host-method).
     static bool hasMethod(const std::string& name);

@@ -33,7 +33,7 @@ bool isBackKey(SDL_Keycode key) {
 
 }  // namespace
 
-WindowLoop::WindowLoop(DesktopHost& host, double scale) : GameLoop(host) {
+WindowLoop::WindowLoop(FrameHost& host, double scale) : GameLoop(host) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() +
                                  "); without a display, use --headless");

@@ -1,0 +1,171 @@
+#include "web/BrowserLoop.h"
+
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/View.h"
+
+#include <SDL.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char* const canvas = "#canvas";
+
+engine::Director* director()
+{
+    return engine::Director::getInstance();
+}
+
+bool isBackKey(SDL_Keycode key)
+{
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
+} // namespace
+
+BrowserLoop::BrowserLoop(FrameHost& host) : GameLoop(host)
+{
+    // Touches come as fingers; a mouse made of them would touch twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot draw in the page: ") + SDL_GetError());
+    emscripten_get_element_css_size(canvas, &cssWidth_, &cssHeight_);
+    auto view = engine::View::createWindow("NumberPlace", std::max(1, int(cssWidth_)), std::max(1, int(cssHeight_)));
+    if (!view)
+        throw std::runtime_error(std::string("cannot draw in the page: ") + SDL_GetError());
+    director()->setView(std::move(view));
+    cssWidth_ = 0; // the first frame sizes the drawing buffer
+    lastFrame_ = SDL_GetTicks64();
+}
+
+void BrowserLoop::followCanvasSize()
+{
+    double width = 0, height = 0;
+    emscripten_get_element_css_size(canvas, &width, &height);
+    if (width < 1 || height < 1 || (width == cssWidth_ && height == cssHeight_))
+        return;
+    cssWidth_ = width;
+    cssHeight_ = height;
+    double ratio = emscripten_get_device_pixel_ratio();
+    int pixelWidth = int(std::lround(width * ratio));
+    int pixelHeight = int(std::lround(height * ratio));
+    SDL_SetWindowSize(director()->getView()->getWindow(), int(std::lround(width)), int(std::lround(height)));
+    // Sharp on a phone: the drawing buffer has a pixel for every device pixel.
+    emscripten_set_canvas_element_size(canvas, pixelWidth, pixelHeight);
+    director()->getView()->frameSizeChanged(pixelWidth, pixelHeight);
+}
+
+void BrowserLoop::frame()
+{
+    followCanvasSize();
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+    uint64_t now = SDL_GetTicks64();
+    // A hidden tab gets no frames; its time away must not jump the clock.
+    double seconds = std::min(double(now - lastFrame_) / 1000, 0.25);
+    lastFrame_ = now;
+    stepGame(seconds);
+}
+
+void BrowserLoop::pass(double seconds)
+{
+    double interval = director()->getAnimationInterval();
+    long frames = long(std::ceil(seconds / interval - 1e-6));
+    for (long i = 0; i < frames && !quitRequested(); ++i)
+        stepGame(interval);
+    lastFrame_ = SDL_GetTicks64();
+}
+
+void BrowserLoop::leave()
+{
+    cancelTouch();
+    if (!inBackground())
+        enterBackground();
+}
+
+void BrowserLoop::comeBack()
+{
+    if (inBackground())
+        enterForeground();
+    lastFrame_ = SDL_GetTicks64();
+}
+
+void BrowserLoop::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+        if (toucher_ == Toucher::None) {
+            toucher_ = Toucher::Finger;
+            finger_ = event.tfinger.fingerId;
+            touchAtFinger(engine::TouchPhase::Began, event.tfinger.x, event.tfinger.y);
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (toucher_ == Toucher::Finger && event.tfinger.fingerId == finger_)
+            touchAtFinger(engine::TouchPhase::Moved, event.tfinger.x, event.tfinger.y);
+        break;
+    case SDL_FINGERUP:
+        if (toucher_ == Toucher::Finger && event.tfinger.fingerId == finger_)
+            touchAtFinger(engine::TouchPhase::Ended, event.tfinger.x, event.tfinger.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+            toucher_ == Toucher::None) {
+            toucher_ = Toucher::Mouse;
+            touchAtWindow(engine::TouchPhase::Began, event.button.x, event.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (toucher_ == Toucher::Mouse)
+            touchAtWindow(engine::TouchPhase::Moved, event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && toucher_ == Toucher::Mouse)
+            touchAtWindow(engine::TouchPhase::Ended, event.button.x, event.button.y);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            cancelTouch();
+        break;
+    case SDL_KEYDOWN:
+        if (isBackKey(event.key.keysym.sym) && !event.key.repeat)
+            director()->injectKey(engine::KeyCode::Back, true);
+        break;
+    case SDL_KEYUP:
+        if (isBackKey(event.key.keysym.sym))
+            director()->injectKey(engine::KeyCode::Back, false);
+        break;
+    }
+}
+
+void BrowserLoop::touch(engine::TouchPhase phase, engine::Vec2 designPoint)
+{
+    if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled)
+        toucher_ = Toucher::None;
+    lastPoint_ = designPoint;
+    director()->injectTouch(phase, designPoint);
+}
+
+void BrowserLoop::touchAtFinger(engine::TouchPhase phase, float x, float y)
+{
+    // A finger's place is a fraction of the canvas.
+    engine::Size frame = director()->getView()->getFrameSize();
+    touch(phase, director()->getView()->frameToDesign(engine::Vec2(x * frame.width, y * frame.height)));
+}
+
+void BrowserLoop::touchAtWindow(engine::TouchPhase phase, int x, int y)
+{
+    touch(phase, director()->getView()->windowToDesign(engine::Vec2(float(x), float(y))));
+}
+
+void BrowserLoop::cancelTouch()
+{
+    if (toucher_ != Toucher::None)
+        touch(engine::TouchPhase::Cancelled, lastPoint_);
+}
