@@ -27,3 +27,6 @@ add_link_options(-fexceptions)
 # clang warns where a class's own init(...) hides the base's init(); the game's factories
 # mean exactly that, and g++ (the desktop's compiler) agrees.
 add_compile_options(-Wno-overloaded-virtual)
+
+# emcc's optimizer runs on node, which does not search Debian's node modules by itself.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

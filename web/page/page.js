@@ -174,7 +174,7 @@
 
   // --- start ------------------------------------------------------------------------------
   const numberplace = window.numberplace = {
-    run, whenStored, stores: 0, firstFrameAt: 0, started: false,
+    run, whenStored, stores: 0, frames: 0, firstFrameAt: 0, started: false,
   };
 
   function start() {
@@ -183,6 +183,7 @@
       arguments: language ? [language] : [],
       preRun: [loadFolder],
       postMainLoop() {
+        numberplace.frames += 1;
         if (!numberplace.firstFrameAt) {
           numberplace.firstFrameAt = performance.now();
           numberplace.started = true;
