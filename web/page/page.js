@@ -52,6 +52,7 @@
     })).then(() => {
       storing = null;
       numberplace.stores += 1;
+      numberplace.lastStoredAt = performance.now();
       if (storeAgain) {
         storeAgain = false;
         storeIfChanged();
@@ -174,7 +175,7 @@
 
   // --- start ------------------------------------------------------------------------------
   const numberplace = window.numberplace = {
-    run, whenStored, stores: 0, frames: 0, firstFrameAt: 0, started: false,
+    run, whenStored, stores: 0, lastStoredAt: 0, frames: 0, firstFrameAt: 0, started: false,
   };
 
   function start() {
