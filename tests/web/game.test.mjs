@@ -141,6 +141,63 @@ test('the browser\'s back and Escape are the back key; a hidden tab stops the cl
   }
 });
 
+test('the canvas follows rotation at the device pixel ratio, and taps still land', async () => {
+  const {context, page} = await openGame(browser, served.url, phone);
+  try {
+    const buffer = () => page.evaluate(() => [canvas.width, canvas.height]);
+    assert.deepEqual(await buffer(), [390 * 3, 844 * 3]);
+    await page.setViewportSize({width: 844, height: 390});
+    await page.waitForTimeout(300);
+    assert.deepEqual(await buffer(), [844 * 3, 390 * 3]);
+    await touchTap(page, beginnerRow);
+    await waitForScene(page, 'QuestionSelect');
+    await saveShot(page, 'en-5-landscape');
+  } finally {
+    await context.close();
+  }
+});
+
+test('links open in a new tab; sharing falls back to the clipboard and a download', async () => {
+  const context = await browser.newContext({...phone, permissions: ['clipboard-read', 'clipboard-write']});
+  // No store page is reached from a test; the new tab gets a stand-in.
+  await context.route(/^https:/, route => route.fulfill({body: 'a store page', contentType: 'text/plain'}));
+  const {page} = await openGame(browser, served.url, phone, {context});
+  try {
+    let dump = await scene(page);
+    const opened = context.waitForEvent('page');
+    await touchTap(page, centre(nodeWithText(dump, 'More Apps')));
+    const storePage = await opened;
+    assert.match(storePage.url(), /^https:\/\//);
+    await storePage.close();
+    await page.bringToFront();
+    assert.ok(page.consoleLines.some(line => /^host: openUrl https:/.test(line)), page.consoleLines.join('\n'));
+
+    await touchTap(page, centre(nodeWithText(dump, 'Share')));
+    await page.waitForTimeout(300);
+    assert.match(await page.evaluate(() => navigator.clipboard.readText()), /NumberPlace/);
+
+    const [first] = firstBeginnerQuestion();
+    await touchTap(page, beginnerRow);
+    await waitForScene(page, 'QuestionSelect');
+    await touchTap(page, questionRow(1));
+    const keys = await waitForScene(page, 'NumberPlace');
+    const script = [];
+    for (let index = 0; index < 81; ++index) {
+      if (first.question[index] !== '0') continue;
+      const point = massPoint(index), key = centre(nodeNamed(keys, 'Button_' + first.answer[index]));
+      script.push(`tap ${point.x} ${point.y}`, `tap ${key.x} ${key.y}`);
+    }
+    await run(page, script);
+    dump = await waitForText(page, 'Complete!');
+    const download = page.waitForEvent('download');
+    const shareButton = dump.nodes.find(node => node.shown && node.type === 'Button' && node.text === 'Share');
+    await touchTap(page, centre(shareButton));
+    assert.equal((await download).suggestedFilename(), 'numberplace.jpg');
+  } finally {
+    await context.close();
+  }
+});
+
 test('a second tab is refused and leaves the first one\'s saves alone', async () => {
   const {context, page} = await openGame(browser, served.url, phone);
   try {
