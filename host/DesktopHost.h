@@ -38,9 +38,6 @@ public:
     static void logToStandardError(const std::string& line);
 
 private:
-    struct Method;
-    static const std::vector<Method>& methods();
-
     // One call of a host method: logged, then answered.
     std::string call(const std::string& name, const std::vector<std::string>& args);
     void logCall(const std::string& name, const std::vector<std::string>& args);

@@ -1,34 +1,15 @@
 #include "web/BrowserHost.h"
 
 #include "engine/app/HostMethods.h"
+#include "host/hostMethodTable.h"
 #include "host/oneLine.h"
 #include "host/webAddress.h"
 #include "web/pageCalls.h"
 
 namespace {
 
-const char* const activityClass = "org/numberplace/AppActivity";
-const char* const shareClass = "org/numberplace/SocialShare";
-
-// Result codes of a post, as the game reads them.
+// The result code of a post that did not go out, as the game reads it.
 const int postFailed = 1;
-
-struct Method {
-    const char* className;
-    const char* name;
-    const char* signature;
-};
-
-const Method methods[] = {
-    {activityClass, "showAdBannerAd", "()V"},
-    {activityClass, "showInterstitialAd", "()V"},
-    {activityClass, "openUrl", "(Ljava/lang/String;)V"},
-    {activityClass, "shareApp", "(Ljava/lang/String;Ljava/lang/String;)V"},
-    {activityClass, "share", "(Ljava/lang/String;)V"},
-    {shareClass, "isAvailable", "(I)Z"},
-    {shareClass, "post", "(ILjava/lang/String;)V"},
-    {shareClass, "postWithImage", "(ILjava/lang/String;Ljava/lang/String;)V"},
-};
 
 // Shares finished by the page and not yet reported to the game, in order.
 std::vector<int>& finishedShares()
@@ -43,19 +24,11 @@ bool isShareService(const std::vector<std::string>& args)
     return !args.empty() && args[0] == "0";
 }
 
-void logCall(const std::string& name, const std::vector<std::string>& args)
-{
-    std::string line = "host: " + name;
-    for (const std::string& arg : args)
-        line += ' ' + oneLine(arg);
-    page::log(line);
-}
-
 } // namespace
 
 BrowserHost::BrowserHost()
 {
-    for (const Method& method : methods) {
+    for (const HostMethodEntry& method : hostMethodTable()) {
         std::string name = method.name;
         engine::HostMethods::add(method.className, name, method.signature,
                                  [this, name](const std::vector<std::string>& args) { return call(name, args); });
@@ -84,7 +57,7 @@ void BrowserHost::beginFrame()
 
 std::string BrowserHost::call(const std::string& name, const std::vector<std::string>& args)
 {
-    logCall(name, args);
+    page::log(hostCallLine(name, args));
     if (name == "openUrl" && !args.empty()) {
         if (isWebAddress(args[0]))
             page::openInNewTab(args[0]);

@@ -159,7 +159,9 @@ export function whenStored(page) {
 export function firstBeginnerQuestion() {
   const sql = "SELECT q.id, d.question, d.answer FROM questions q JOIN questions_data d ON d.id = q.question_data_id " +
               "WHERE q.type = 'beginner' ORDER BY q.id LIMIT 2";
-  return execFileSync('sqlite3', ['-readonly', path.join(top, 'resources/gamedata.db'), sql], {encoding: 'utf8'})
+  // Immutable: a read of the shipped file leaves no -wal or -shm file beside it.
+  const database = `file:${path.join(top, 'resources/gamedata.db')}?immutable=1`;
+  return execFileSync('sqlite3', [database, sql], {encoding: 'utf8'})
     .trim().split('\n').map(line => {
       const [id, question, answer] = line.split('|');
       return {id: Number(id), question, answer};
