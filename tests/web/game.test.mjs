@@ -141,6 +141,16 @@ test('the browser\'s back and Escape are the back key; a hidden tab stops the cl
   }
 });
 
+test('the back key on the first screen ends the game and leaves the page', async () => {
+  const {context, page} = await openGame(browser, served.url, phone);
+  try {
+    await page.keyboard.press('Escape');
+    await page.waitForURL('about:blank', {timeout: 10000});
+  } finally {
+    await context.close();
+  }
+});
+
 test('the canvas follows rotation at the device pixel ratio, and taps still land', async () => {
   const {context, page} = await openGame(browser, served.url, phone);
   try {
