@@ -1,8 +1,12 @@
 // The game's page in a real browser, played by touch on a phone and by mouse on a desktop.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import path from 'node:path';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { chromium } from 'playwright-core';
 import {
-  servePage, launch, phone, desktop, openGame, waitForGame, run, scene, shownTexts, nodeNamed, nodeWithText,
+  servePage, launch, chromiumPath, phone, desktop, openGame, waitForGame, run, scene, shownTexts, nodeNamed, nodeWithText,
   centre, touchTap, mouseTap, waitForScene, waitForText, whenStored, firstBeginnerQuestion, massPoint, saveShot,
 } from './browser.mjs';
 
@@ -106,6 +110,38 @@ async function wholeFlow(device, tap) {
 
 test('on a phone: a puzzle solved by touch, cleared with its time, kept across a reload', async () => {
   await wholeFlow(phone, touchTap);
+});
+
+test('progress outlives closing the browser', async () => {
+  const profile = await mkdtemp(path.join(tmpdir(), 'numberplace-profile-'));
+  const [, second] = firstBeginnerQuestion();
+  const openProfile = async () => {
+    const context = await chromium.launchPersistentContext(profile, {...phone, executablePath: chromiumPath()});
+    const {page} = await openGame(browser, served.url, phone, {context});
+    await touchTap(page, beginnerRow);
+    await waitForScene(page, 'QuestionSelect');
+    await touchTap(page, questionRow(2));
+    await waitForScene(page, 'NumberPlace');
+    return {context, page};
+  };
+  try {
+    let {context, page} = await openProfile();
+    const keys = await scene(page);
+    const blanks = [...second.question].map((digit, index) => digit === '0' ? index : -1).filter(index => index >= 0);
+    for (const index of blanks.slice(0, 3)) {
+      await touchTap(page, massPoint(index));
+      await touchTap(page, centre(nodeNamed(keys, 'Button_' + second.answer[index])));
+    }
+    const played = await playScreenState(page);
+    await whenStored(page);
+    await context.close();
+    ({context, page} = await openProfile());
+    await page.waitForTimeout(300);
+    assert.deepEqual(await playScreenState(page), played);
+    await context.close();
+  } finally {
+    await rm(profile, {recursive: true, force: true});
+  }
 });
 
 test('on a desktop: the same flow with a mouse', async () => {
