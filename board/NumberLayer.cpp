@@ -1,6 +1,7 @@
 #include "board/NumberLayer.h"
 
 #include "board/boardGeometry.h"
+#include "board/boardPixels.h"
 
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -59,6 +60,19 @@ bool NumberLayer::init() {
 void NumberLayer::onExit() {
     Layer::onExit();
     getEventDispatcher()->removeListenersFor(this);
+}
+
+void NumberLayer::visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld, uint8_t parentOpacity,
+                        engine::Color3B parentColor) {
+    renderer.pushPixelGrid(boardPixels::grid(renderer, parentToWorld * getNodeToParentTransform()));
+    Layer::visit(renderer, parentToWorld, parentOpacity, parentColor);
+    renderer.popPixelGrid();
+}
+
+void NumberLayer::draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld, uint8_t opacity,
+                       engine::Color3B color) {
+    Layer::draw(renderer, toWorld, opacity, color);
+    boardPixels::drawLines(renderer, toWorld, opacity);
 }
 
 void NumberLayer::registerTouchListener() {
@@ -121,15 +135,15 @@ void NumberLayer::createNumber(const std::string& question, const picojson::obje
             const auto saved = inputs.find(std::to_string(mass));
             if (saved == inputs.end() || !saved->second.is<picojson::object>()) continue;
             selectMass = mass;
+            // The memo digits come back under a number too, as they were left.
             const picojson::object& entry = saved->second.get<picojson::object>();
             const auto number = entry.find("number");
             const auto memo = entry.find("memo");
-            if (number != entry.end() && number->second.is<std::string>() &&
-                isDigitText(number->second.get<std::string>())) {
-                cell->setNumber(number->second.get<std::string>()[0] - '0');
-            } else if (memo != entry.end() && memo->second.is<picojson::array>()) {
-                cell->setMemoNumbers(memo->second.get<picojson::array>());
-            }
+            const bool hasNumber = number != entry.end() && number->second.is<std::string>() &&
+                                   isDigitText(number->second.get<std::string>());
+            const bool hasMemo = memo != entry.end() && memo->second.is<picojson::array>();
+            cell->showInputs(hasNumber ? number->second.get<std::string>()[0] - '0' : 0,
+                             hasMemo ? memo->second.get<picojson::array>() : picojson::array());
         } else {
             // A mass of an unusable question shows no digit and takes no input.
             cell->getNumberLabel()->setString(given >= '1' && given <= '9' ? std::string(1, given) : std::string());
@@ -154,6 +168,21 @@ void NumberLayer::moveSelectMass(engine::Vec2 pointFromTop) {
     selectMass = getMassFromPosition(pointFromTop);
     massSelect->setOpacity(kSelectionOpacity);
     placeCorner(massSelect, getPositionFromMass(selectMass));
+}
+
+void NumberLayer::standOnMass(int mass) {
+    if (mass < 0 || mass >= kMassCount) return;
+    if (!getMass(mass)->getIsFixed()) {
+        moveSelectMass(mass);
+        return;
+    }
+    selectMass = -1;
+    massSelect->setOpacity(kSelectionOpacity);
+    placeCorner(massSelect, getPositionFromMass(mass));
+}
+
+void NumberLayer::showInputs(int mass, int number, const picojson::array& memo) {
+    if (mass >= 0 && mass < kMassCount) getMass(mass)->showInputs(number, memo);
 }
 
 void NumberLayer::inputNumber(int number) {

@@ -25,6 +25,11 @@ public:
     bool init() override;
     void onExit() override;
     std::string typeName() const override { return "NumberLayer"; }
+    // Drawn on the screen's whole pixels (see boardPixels.h).
+    void visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld, uint8_t parentOpacity,
+               engine::Color3B parentColor) override;
+    void draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld, uint8_t opacity,
+              engine::Color3B color) override;
 
     virtual int getSelectMass() const { return selectMass; }
     virtual NumberLayerDelegate* getDelegate() const { return delegate; }
@@ -37,6 +42,12 @@ public:
     void moveSelectMass(int mass);
     // The same for a point measured from the board's top-left corner.
     void moveSelectMass(engine::Vec2 pointFromTop);
+    // The keyboard's cursor: the selection square goes to any mass. A given mass is stood on
+    // with nothing selected, so the number keys and the eraser change nothing there.
+    void standOnMass(int mass);
+
+    // Shows a blank mass as the play state holds it: its number (0 for none) over its memo digits.
+    void showInputs(int mass, int number, const picojson::array& memo);
 
     void inputNumber(int number);
     void inputMemoNumber(int number);

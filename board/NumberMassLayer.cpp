@@ -99,6 +99,12 @@ void NumberMassLayer::deleteAllMemoNumber() {
     for (engine::Label* label : memoNumberLabels) label->setString("");
 }
 
+void NumberMassLayer::showInputs(int number, const std::vector<picojson::value>& memo) {
+    deleteNumber();
+    setMemoNumbers(memo);
+    if (number != 0) setNumber(number);
+}
+
 void NumberMassLayer::setNumberColor(int state) {
     paint(numberLabel, colorForState(state));
 }

@@ -49,6 +49,8 @@ public:
     void setMemoNumbers(const std::vector<picojson::value>& list);
     void deleteNumber();
     void deleteAllMemoNumber();
+    // Shows `number` (0 for none) over exactly the listed memo digits, hidden under a number.
+    void showInputs(int number, const std::vector<picojson::value>& memo);
 
     // Colours by check state: 0 plain, 1 check, 2 batsu.
     void setNumberColor(int state);

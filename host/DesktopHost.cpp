@@ -3,10 +3,17 @@
 #include "engine/app/HostMethods.h"
 #include "host/hostMethodTable.h"
 #include "host/oneLine.h"
+#include "host/pictureFolder.h"
 #include "host/webAddress.h"
+#include "shell/localizedString.h"
+
+#include <SDL.h>
+#include <filesystem>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <iostream>
 #include <spawn.h>
@@ -19,6 +26,16 @@ namespace {
 // Result codes of a post, as the game reads them.
 const int postDone = 0;
 const int postFailed = 1;
+
+// A path as the player reads it: the home folder as "~".
+std::string shownPath(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    std::string prefix = home ? home : "";
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    if (prefix.empty()) return path;
+    prefix += '/';
+    return path.rfind(prefix, 0) == 0 ? "~/" + path.substr(prefix.size()) : path;
+}
 
 int serviceNumber(const std::vector<std::string>& args) {
     if (args.empty()) return -1;
@@ -71,7 +88,14 @@ void DesktopHost::beginFrame() {
     std::vector<int> results;
     results.swap(pendingResults_);
     for (int result : results) engine::HostMethods::callBack("SocialShare.onResult", result);
-    std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+    std::erase_if(openers_, [this](pid_t opener) {
+        int status = 0;
+        pid_t ended = waitpid(opener, &status, WNOHANG);
+        if (ended == opener && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            openerFailed("xdg-open could not open the page (status " +
+                         std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + ")");
+        return ended != 0;
+    });
 }
 
 void DesktopHost::logCall(const std::string& name, const std::vector<std::string>& args) {
@@ -96,7 +120,7 @@ bool DesktopHost::openUrl(const std::string& url) {
     pid_t opener = 0;
     int error = posix_spawnp(&opener, program, nullptr, nullptr, argv, environ);
     if (error != 0) {
-        std::cerr << "numberplace: cannot start xdg-open: " << std::strerror(error) << std::endl;
+        openerFailed(std::string("cannot start xdg-open: ") + std::strerror(error));
         return false;
     }
     openers_.push_back(opener);
@@ -109,5 +133,33 @@ void DesktopHost::post(const std::vector<std::string>& args) {
         pendingResults_.push_back(postFailed);
         return;
     }
+    if (args.size() == 3) keepSharedPicture(args[1], args[2]);
     pendingResults_.push_back(openUrl(composePageAddress(service, args[1])) ? postDone : postFailed);
+}
+
+void DesktopHost::keepSharedPicture(const std::string& message, const std::string& picture) {
+    if (!settings_.headless) SDL_SetClipboardText(message.c_str());
+    std::string folder = settings_.headless ? "" : picturesFolder();
+    if (folder.empty()) folder = std::filesystem::path(picture).parent_path().string();
+    std::string error;
+    std::string kept = keepPicture(picture, folder, std::time(nullptr), error);
+    if (kept.empty()) {
+        std::cerr << "numberplace: the shared picture is not kept: " << oneLine(error) << std::endl;
+        notify("notice_picture_not_saved");
+        return;
+    }
+    log_("host: picture " + oneLine(kept));
+    notify("notice_picture_saved", shownPath(kept));
+}
+
+void DesktopHost::openerFailed(const std::string& reason) {
+    std::cerr << "numberplace: " << oneLine(reason) << std::endl;
+    if (toldNoOpener_) return;
+    toldNoOpener_ = true;
+    notify("notice_no_opener");
+}
+
+void DesktopHost::notify(const char* key, const std::string& detail) {
+    if (!settings_.notify) return;
+    settings_.notify(detail.empty() ? std::string(LocalizedString(key)) : LocalizedFormat(key, {detail}));
 }

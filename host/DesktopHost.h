@@ -12,13 +12,17 @@
 // in the engine's host-method registry while it lives, logs every call as one line
 // "host: NAME ARG...", and answers as a desktop can: no ad network (ads are only logged), web
 // addresses open in the desktop's browser, and share service 0 opens its web compose page.
-// A headless host never starts a program; it only logs.
+// A shared picture is kept in the player's pictures folder and its message put on the
+// clipboard, since a web page cannot take either; a notice says where the picture went.
+// A headless host never starts a program; it only logs, and keeps pictures in the folder
+// the game wrote them to.
 class DesktopHost : public FrameHost {
 public:
     struct Settings {
         bool headless = false;
         bool noShare = false;                      // share service 0 reports itself unavailable
         std::vector<std::string> missingMethods;   // methods this host lacks
+        std::function<void(const std::string& text)> notify;   // a short notice to the player
     };
     using LogSink = std::function<void(const std::string& line)>;
 
@@ -44,11 +48,16 @@ private:
     // False when the address is refused or no browser could be started.
     bool openUrl(const std::string& url);
     void post(const std::vector<std::string>& args);
+    void keepSharedPicture(const std::string& message, const std::string& picture);
     bool shareAvailable(int service) const;
+    // No opener could show a page: said on standard error, and once to the player.
+    void openerFailed(const std::string& reason);
+    void notify(const char* key, const std::string& detail = "");
 
     Settings settings_;
     LogSink log_;
     std::vector<std::string> registered_;
     std::vector<int> pendingResults_;    // results of posts not yet reported, in order
     std::vector<pid_t> openers_;         // browser launches not yet collected
+    bool toldNoOpener_ = false;
 };

@@ -23,6 +23,10 @@ void GameLoop::close() {
     if (!inBackground_) enterBackground();
 }
 
+void GameLoop::runUntilQuit() {
+    while (!quitRequested()) frame();
+}
+
 void GameLoop::stepGame(double seconds) {
     host_.beginFrame();
     engine::Director::getInstance()->stepFrame(seconds);

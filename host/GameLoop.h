@@ -17,6 +17,8 @@ public:
     // Lets `seconds` pass in frames: headless in steps of the animation interval, a window in
     // real time. Stops early when a quit is requested.
     virtual void pass(double seconds) = 0;
+    // Frames until a quit is requested (a window sleeps while nothing moves).
+    virtual void runUntilQuit();
 
     // The application notifications, as a phone sends them when the app leaves and comes back.
     void enterBackground();

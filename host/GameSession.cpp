@@ -7,17 +7,23 @@
 #include "engine/io/UserSettings.h"
 #include "host/HeadlessLoop.h"
 #include "host/WindowLoop.h"
+#include "host/resourceFolder.h"
 #include "shell/AppDelegate.h"
+#include "shell/playerNotice.h"
 
 #include <stdexcept>
 
 namespace {
+
+// The game's folder among the desktop's application data.
+const char* const kDataFolderName = "numberplace";
 
 DesktopHost::Settings hostSettings(const HostOptions& options) {
     DesktopHost::Settings settings;
     settings.headless = options.headless;
     settings.noShare = options.noShare;
     settings.missingMethods = options.missingHostMethods;
+    settings.notify = showPlayerNotice;
     return settings;
 }
 
@@ -26,8 +32,12 @@ DesktopHost::Settings hostSettings(const HostOptions& options) {
 GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
     : host_(hostSettings(options), std::move(log)) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(options.resourcesDir.empty() ? NP_RESOURCES_DIR : options.resourcesDir);
-    if (!options.writableDir.empty()) files.setWritablePath(options.writableDir);
+    files.setResourceRoot(options.resourcesDir.empty() ? defaultResourceFolder() : options.resourcesDir);
+    files.setWritablePath(options.writableDir.empty() ? engine::FileUtils::userDataDirectory(kDataFolderName)
+                                                      : options.writableDir);
+    // With no database the lists would be empty and nothing could be played or kept.
+    if (std::string reason = missingDatabaseReason(files.getResourceRoot(), files.getWritablePath()); !reason.empty())
+        throw std::runtime_error(reason);
     // Empty: the locale decides.
     engine::Application::setCurrentLanguageCode(options.language);
 

@@ -1,6 +1,7 @@
 #include "host/HostOptions.h"
 
 #include "host/DesktopHost.h"
+#include "host/resourceFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +27,14 @@ double parseScale(const std::string& text) {
     if (text.empty() || *end != '\0' || !std::isfinite(scale) || scale < 0.1 || scale > 10)
         throw BadFlag("--scale needs a number from 0.1 to 10, not \"" + text + "\"");
     return scale;
+}
+
+// Made absolute now, against the directory the player started the program in, so the game never
+// takes a relative path for one of its own shipped files.
+std::string absolutePath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
 }
 
 std::string lowercaseLanguage(const std::string& code) {
@@ -59,10 +68,12 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
         if (flag == "--writable-dir") {
             options.writableDir = takeValue();
             if (options.writableDir.empty()) throw BadFlag("--writable-dir needs a directory");
+            options.writableDir = absolutePath(options.writableDir);
         } else if (flag == "--resources") {
             options.resourcesDir = takeValue();
             if (!std::filesystem::is_directory(options.resourcesDir))
                 throw BadFlag("--resources: no directory \"" + options.resourcesDir + "\"");
+            options.resourcesDir = absolutePath(options.resourcesDir);
         } else if (flag == "--lang") {
             std::string code = takeValue();
             if (!isLanguageCode(code))
@@ -75,6 +86,7 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
         } else if (flag == "--script") {
             options.scriptPath = takeValue();
             if (options.scriptPath.empty()) throw BadFlag("--script needs a file, or - for standard input");
+            if (options.scriptPath != "-") options.scriptPath = absolutePath(options.scriptPath);
         } else if (flag == "--scale") {
             options.scale = parseScale(takeValue());
         } else if (flag == "--no-share") {
@@ -98,13 +110,24 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
 std::string HostOptions::usage() {
     return "usage: numberplace [flags]\n"
            "  --writable-dir DIR          keep the game's data in DIR\n"
-           "  --resources DIR             read the game's assets from DIR\n"
+           "  --resources DIR             read the game's assets from DIR, not " + defaultResourceFolder() + "\n" +
            "  --lang CODE                 language (en, ja, ko); else from the locale\n"
-           "  --scale S                   window size as S times the design size (320 x 548)\n"
+           "  --scale S                   window size as S times the design size (320 x 548), at most\n"
+           "                              the screen; else as left last time, or as large as fits\n"
            "  --headless                  no window: an offscreen screen and a virtual clock\n"
            "                              (with no script: start, draw one frame, quit)\n"
            "  --script FILE               play the input script FILE (- for standard input), then quit\n"
            "  --no-share                  the device cannot share\n"
            "  --without-host-method NAME  the host lacks the method NAME (repeatable)\n"
-           "  --help                      print this and quit\n";
+           "  --help                      print this and quit\n"
+           "keys on the play screen:\n"
+           "  arrows                      move the selection over the board\n"
+           "  1-9                         the number keys\n"
+           "  Backspace, Delete           the eraser\n"
+           "  M, Space                    the pencil (memo) switch\n"
+           "  Ctrl+Z                      undo (held a second: all the way)\n"
+           "  Ctrl+Shift+Z, Ctrl+Y        redo (held a second: all the way)\n"
+           "  Escape                      back\n"
+           "  Enter                       a question's or message's first button\n"
+           "the mouse wheel scrolls the lists\n";
 }

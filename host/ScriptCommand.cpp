@@ -1,5 +1,7 @@
 #include "host/ScriptCommand.h"
 
+#include "host/keyNames.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -93,6 +95,18 @@ ScriptCommand file(Kind kind, const std::string& rest, const std::string& form) 
     return command;
 }
 
+ScriptCommand keyCommand(Kind kind, const std::string& name, const std::vector<std::string>& args) {
+    const std::string examples = "expected \"key back\", \"" + name + " 5\", \"" + name + " ctrl+z\"";
+    if (args.size() != 1) throw ScriptError(examples);
+    auto event = keyNames::parse(args[0]);
+    if (!event)
+        throw ScriptError("unknown key \"" + args[0] + "\": " + examples + " (keys: " + keyNames::known() + ")");
+    ScriptCommand command;
+    command.kind = kind;
+    command.key = *event;
+    return command;
+}
+
 ScriptCommand bare(Kind kind, const std::vector<std::string>& args, const std::string& form) {
     expectCount(args, 0, form);
     ScriptCommand command;
@@ -129,14 +143,20 @@ std::optional<ScriptCommand> ScriptCommand::parse(const std::string& line) {
         command.seconds = duration(args[0]);
         return command;
     }
-    if (name == "key") {
-        if (args.size() != 1 || args[0] != "back") throw ScriptError("expected \"key back\"");
-        return bare(Kind::KeyBack, {}, "key back");
+    static const std::map<std::string, Kind> keys = {{"key", Kind::Key}, {"keydown", Kind::KeyDown}, {"keyup", Kind::KeyUp}};
+    if (auto found = keys.find(name); found != keys.end()) return keyCommand(found->second, name, args);
+    if (name == "wheel") {
+        expectCount(args, 3, "wheel X Y STEPS");
+        ScriptCommand command = point(Kind::Wheel, {args[0], args[1]}, "wheel X Y STEPS");
+        command.steps = float(number(args[2]));
+        return command;
     }
+    if (name == "hover") return point(Kind::Hover, args, "hover X Y");
     if (name == "background") return bare(Kind::Background, args, "background");
     if (name == "foreground") return bare(Kind::Foreground, args, "foreground");
     if (name == "quit") return bare(Kind::Quit, args, "quit");
     if (name == "shot") return file(Kind::Shot, rest, "shot FILE");
+    if (name == "frame") return file(Kind::Frame, rest, "frame FILE");
     if (name == "dump") return file(Kind::Dump, rest, "dump FILE");
     throw ScriptError("unknown command \"" + name + "\"");
 }

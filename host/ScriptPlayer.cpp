@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/render/View.h"
 #include "host/GameLoop.h"
 #include "host/nodeLookup.h"
 #include "host/sceneDump.h"
@@ -34,6 +35,13 @@ void writeShot(const std::string& path) {
         throw ScriptError("cannot write the screenshot \"" + path + "\"");
 }
 
+// The frame as drawn, at the window's own pixel size.
+void writeFrame(const std::string& path) {
+    engine::View* view = engine::Director::getInstance()->getView();
+    engine::Image frame = view ? view->readPixels() : engine::Image();
+    if (frame.isEmpty() || !frame.savePng(path)) throw ScriptError("cannot write the frame \"" + path + "\"");
+}
+
 void writeDump(const std::string& path) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << sceneDump(sceneOnScreen());
@@ -45,6 +53,15 @@ void writeDump(const std::string& path) {
 
 void ScriptPlayer::touch(engine::TouchPhase phase, engine::Vec2 point) {
     engine::Director::getInstance()->injectTouch(phase, point);
+}
+
+void ScriptPlayer::key(engine::KeyEvent event, bool pressed) {
+    event.pressed = pressed;
+    if (pressed)
+        event.repeat = !heldKeys_.insert(event.code).second;
+    else
+        heldKeys_.erase(event.code);
+    engine::Director::getInstance()->injectKey(event);
 }
 
 void ScriptPlayer::tapAt(engine::Vec2 point) {
@@ -85,9 +102,22 @@ void ScriptPlayer::play(const ScriptCommand& command) {
         touch(engine::TouchPhase::Ended, point);
         loop_.frame();
         break;
-    case Kind::KeyBack:
-        engine::Director::getInstance()->injectKey(engine::KeyCode::Back, true);
-        engine::Director::getInstance()->injectKey(engine::KeyCode::Back, false);
+    case Kind::Key:
+        key(command.key, true);
+        key(command.key, false);
+        loop_.frame();
+        break;
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+        key(command.key, command.kind == Kind::KeyDown);
+        loop_.frame();
+        break;
+    case Kind::Wheel:
+        engine::Director::getInstance()->injectWheel(point, command.steps);
+        loop_.frame();
+        break;
+    case Kind::Hover:
+        engine::Director::getInstance()->injectHover(point);
         loop_.frame();
         break;
     case Kind::Wait:
@@ -101,6 +131,9 @@ void ScriptPlayer::play(const ScriptCommand& command) {
         break;
     case Kind::Shot:
         writeShot(command.argument);
+        break;
+    case Kind::Frame:
+        writeFrame(command.argument);
         break;
     case Kind::Dump:
         writeDump(command.argument);

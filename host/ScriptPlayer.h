@@ -4,11 +4,12 @@
 #include "host/ScriptCommand.h"
 
 #include <istream>
+#include <set>
 
 class GameLoop;
 
-// Plays input scripts (see ScriptCommand) on a running game: touches and keys go to the
-// director, time passes through the game loop, shots and dumps are written where they say.
+// Plays input scripts (see ScriptCommand) on a running game: touches, keys, the wheel and the
+// hovering mouse go to the director (a "keydown" of a key already held is its repeat), time passes through the game loop, shots and dumps are written where they say.
 class ScriptPlayer {
 public:
     explicit ScriptPlayer(GameLoop& loop) : loop_(loop) {}
@@ -24,6 +25,8 @@ public:
 private:
     void tapAt(engine::Vec2 point);
     void touch(engine::TouchPhase phase, engine::Vec2 point);
+    void key(engine::KeyEvent event, bool pressed);
 
+    std::set<engine::KeyCode> heldKeys_;
     GameLoop& loop_;
 };

@@ -3,68 +3,109 @@
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
+#include "host/sdlInput.h"
+#include "host/windowPlacement.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
-const float designWidth = 320;
-const float designHeight = 548;
+const char* const noDisplay = "no display to open a window on; use --headless to run without one";
+// A stall (a dragged window, a debugger) must not jump the play clock by more than this.
+const double longestFrame = 0.25;
+// Even with nothing due, the loop looks up this often, for a quit that SIGTERM asked for.
+const double longestSleep = 0.5;
 
 engine::Director* director() {
     return engine::Director::getInstance();
 }
 
-// The largest window of the design's aspect that fits the usable screen, at most the size of
-// the 2x art.
-double fittingScale() {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    double fits = 0.92 * std::min(usable.w / designWidth, usable.h / designHeight);
-    return std::clamp(fits, 0.5, 2.0);
+// SDL falls back to a display of its own ("offscreen", "dummy") where no real one exists;
+// that window would never be seen.
+void openVideo() {
+    bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) throw std::runtime_error(noDisplay);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); " + noDisplay);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")))
+        throw std::runtime_error(noDisplay);
 }
 
-bool isBackKey(SDL_Keycode key) {
-    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+std::vector<WindowBox> usableScreens() {
+    std::vector<WindowBox> screens;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(display, &usable) == 0) screens.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    return screens;
 }
 
 }  // namespace
 
 WindowLoop::WindowLoop(FrameHost& host, double scale) : GameLoop(host) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() +
-                                 "); without a display, use --headless");
-    if (scale <= 0) scale = fittingScale();
-    auto view = engine::View::createWindow("NumberPlace", int(designWidth * scale + 0.5),
-                                           int(designHeight * scale + 0.5));
+    openVideo();
+    WindowBox box = placeWindow(scale, usableScreens(), rememberedWindow());
+    auto view = engine::View::createWindow("NumberPlace", box.width, box.height);
     if (!view) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_SetWindowResizable(view->getWindow(), SDL_TRUE);
+    SDL_SetWindowPosition(view->getWindow(), box.x, box.y);
     director()->setView(std::move(view));
+    rememberPlacement();
     lastFrame_ = SDL_GetTicks64();
 }
 
 void WindowLoop::frame() {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-    uint64_t now = SDL_GetTicks64();
-    // A stall (a dragged window, a debugger) must not jump the play clock by minutes.
-    double seconds = std::min(double(now - lastFrame_) / 1000, 0.25);
-    lastFrame_ = now;
-    stepGame(seconds);
-    waitForNextFrame();
+    step();
+    sleep(false);
 }
 
 void WindowLoop::pass(double seconds) {
     uint64_t end = SDL_GetTicks64() + uint64_t(seconds * 1000);
-    while (SDL_GetTicks64() < end && !quitRequested()) frame();
+    while (SDL_GetTicks64() < end && !quitRequested()) {
+        step();
+        sleep(true, end);
+    }
 }
 
-void WindowLoop::waitForNextFrame() {
-    double interval = director()->getAnimationInterval();
-    uint64_t spent = SDL_GetTicks64() - lastFrame_;
-    if (double(spent) < interval * 1000) SDL_Delay(uint32_t(interval * 1000 - double(spent)));
+void WindowLoop::runUntilQuit() {
+    while (!quitRequested()) {
+        step();
+        sleep(true);
+    }
+}
+
+void WindowLoop::step() {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    uint64_t now = SDL_GetTicks64();
+    double seconds = std::min(double(now - lastFrame_) / 1000, slept_ + longestFrame);
+    lastFrame_ = now;
+    stepGame(seconds);
+}
+
+void WindowLoop::sleep(bool idle, uint64_t latest) {
+    uint64_t frameEnd = lastFrame_ + uint64_t(director()->getAnimationInterval() * 1000);
+    double busy = idle ? director()->secondsUntilBusy() : 0;
+    uint64_t until = std::isfinite(busy) ? lastFrame_ + uint64_t(busy * 1000) : UINT64_MAX;
+    if (latest != 0) until = std::min(until, latest);
+    slept_ = 0;
+    uint64_t now = SDL_GetTicks64();
+    if (until <= frameEnd) {
+        if (now < frameEnd) SDL_Delay(uint32_t(frameEnd - now));
+        return;
+    }
+    for (; now < until && !quitRequested(); now = SDL_GetTicks64()) {
+        uint64_t nap = std::min<uint64_t>(until - now, uint64_t(longestSleep * 1000));
+        if (SDL_WaitEventTimeout(nullptr, int(nap))) break;
+    }
+    slept_ = double(now - lastFrame_) / 1000;
 }
 
 void WindowLoop::handle(const SDL_Event& event) {
@@ -73,42 +114,68 @@ void WindowLoop::handle(const SDL_Event& event) {
         requestQuit();
         break;
     case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-            cancelTouch();
-            if (!inBackground()) enterBackground();
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-            if (inBackground()) enterForeground();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            cancelTouch();
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            int width = 0, height = 0;
-            SDL_GetRendererOutputSize(director()->getView()->getRenderer().sdl(), &width, &height);
-            director()->getView()->frameSizeChanged(width, height);
-            break;
-        }
-        }
+        handleWindowEvent(event);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) touch(engine::TouchPhase::Began, event.button.x, event.button.y);
         break;
     case SDL_MOUSEMOTION:
-        if (touching_) touch(engine::TouchPhase::Moved, event.motion.x, event.motion.y);
+        if (touching_)
+            touch(engine::TouchPhase::Moved, event.motion.x, event.motion.y);
+        else
+            director()->injectHover(director()->getView()->windowToDesign(engine::Vec2(float(event.motion.x), float(event.motion.y))));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && touching_)
             touch(engine::TouchPhase::Ended, event.button.x, event.button.y);
         break;
-    case SDL_KEYDOWN:
-        if (isBackKey(event.key.keysym.sym) && !event.key.repeat) director()->injectKey(engine::KeyCode::Back, true);
+    case SDL_MOUSEWHEEL:
+        director()->injectWheel(director()->getView()->windowToDesign(engine::Vec2(float(event.wheel.mouseX), float(event.wheel.mouseY))),
+                                sdlInput::wheelSteps(event.wheel));
         break;
+    case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (isBackKey(event.key.keysym.sym)) director()->injectKey(engine::KeyCode::Back, false);
+        director()->injectKey(sdlInput::keyEvent(event.key));
         break;
     }
+}
+
+void WindowLoop::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        cancelTouch();
+        if (!inBackground()) enterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (inBackground()) enterForeground();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        cancelTouch();
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        director()->injectHoverEnd();
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        rememberPlacement();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(director()->getView()->getRenderer().sdl(), &width, &height);
+        director()->getView()->frameSizeChanged(width, height);
+        rememberPlacement();
+        break;
+    }
+    }
+}
+
+// A maximised, full-screen or minimised window is not a size the player chose to keep.
+void WindowLoop::rememberPlacement() {
+    SDL_Window* window = director()->getView()->getWindow();
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+    WindowBox box;
+    SDL_GetWindowPosition(window, &box.x, &box.y);
+    SDL_GetWindowSize(window, &box.width, &box.height);
+    rememberWindow(box);
 }
 
 void WindowLoop::touch(engine::TouchPhase phase, int windowX, int windowY) {

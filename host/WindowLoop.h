@@ -10,23 +10,36 @@ class FrameHost;
 union SDL_Event;
 
 // Frames in a desktop window, in real time. The left mouse button (and a touch screen, which
-// SDL reports as the mouse) is the single touch; Escape and the Android back key are the back
-// key; minimising and restoring the window leave and re-enter the app; closing it quits.
+// SDL reports as the mouse) is the single touch; the mouse without a button hovers; the wheel
+// scrolls; keys go to the game as the engine's key events (Escape and the Android back key
+// are the back key); minimising and restoring the window leave and re-enter the app; closing
+// it quits. When nothing moves, the loop sleeps until input comes or the next scheduled
+// callback is due, instead of drawing frames that show nothing new.
 class WindowLoop : public GameLoop {
 public:
-    // Opens the window, `scale` times the design size (0: as large as fits the screen).
-    // Throws std::runtime_error when there is no display.
+    // Opens the window, `scale` times the design size (0: as the player left it, or as large
+    // as fits the screen), never larger than the screen. Throws std::runtime_error when there
+    // is no display.
     WindowLoop(FrameHost& host, double scale);
 
     void frame() override;
     void pass(double seconds) override;
+    void runUntilQuit() override;
 
 private:
     void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
     void touch(engine::TouchPhase phase, int windowX, int windowY);
     void cancelTouch();
-    void waitForNextFrame();
+    // Handles the player's input, then one step of the game.
+    void step();
+    // Sleeps to the end of the frame; while nothing moves, on until input comes, the next
+    // scheduled callback is due or the tick `latest` (0: none) is reached.
+    void sleep(bool idle, uint64_t latest = 0);
+    void rememberPlacement();
 
     bool touching_ = false;
     uint64_t lastFrame_ = 0;
+    // How long the last wait slept on purpose: the clock may move that far in one frame.
+    double slept_ = 0;
 };

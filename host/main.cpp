@@ -51,7 +51,7 @@ int run(const HostOptions& options) {
             return exitBadInput;
         }
     } else if (!options.headless) {
-        while (!loop.quitRequested()) loop.frame();
+        loop.runUntilQuit();
     }
     // Headless with no script: the game starts, draws its first frame and quits.
     return 0;

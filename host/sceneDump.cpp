@@ -1,5 +1,6 @@
 #include "host/sceneDump.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
@@ -63,11 +64,13 @@ std::string sceneDump(engine::Scene* scene) {
     std::string name = scene ? scene->getName() : "";
     std::string json = "{\"scene\": " + jsonString(name) + ", \"nodes\": [";
     const char* separator = "\n ";
-    if (scene) {
-        scene->walkInDrawingOrder([&](engine::Node* node) {
-            json += separator + nodeJson(node);
-            separator = ",\n ";
-        });
-    }
+    auto add = [&](engine::Node* node) {
+        json += separator + nodeJson(node);
+        separator = ",\n ";
+    };
+    if (scene) scene->walkInDrawingOrder(add);
+    // Notices drawn over the scene are part of what the player sees.
+    engine::Director* director = engine::Director::instanceIfAny();
+    if (director && director->getOverlay()) director->getOverlay()->walkInDrawingOrder(add);
     return json + "]}\n";
 }

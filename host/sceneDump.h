@@ -6,7 +6,8 @@ namespace engine {
 class Scene;
 }
 
-// The scene as JSON text, one node a line, every node in drawing order:
+// The scene as JSON text, one node a line, every node in drawing order (the director's overlay
+// last, as it is drawn over the scene):
 //   {"scene": NAME, "nodes": [
 //    {"type": "Label", "name": "timeLabel", "tag": -1, "text": "00:12", "image": "",
 //     "x": 10, "y": 500.5, "w": 80, "h": 20, "visible": true, "shown": true,

@@ -8,14 +8,13 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "engine/ui/TextWidget.h"
-#include "menus/SelectLayer.h"
 #include "menus/menuParts.h"
-#include "play/NumberPlaceLayer.h"
 #include "play/clockText.h"
 #include "shell/NativeBridge.h"
 #include "shell/PromptPolicy.h"
 #include "shell/localizedString.h"
 #include "shell/sceneSwitching.h"
+#include "shell/screenFactory.h"
 #include "shell/storeAddresses.h"
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
@@ -93,7 +92,7 @@ bool QuestionSelectLayer::init()
     if (!Layer::init()) {
         return false;
     }
-    setContentSize(engine::Size(kMenuWidth, kMenuHeight));
+    setContentSize(engine::Size(kDesignWidth, kDesignHeight));
     initKeyEvent();
     isEditMode = false;
     return true;
@@ -142,7 +141,7 @@ void QuestionSelectLayer::onEnterTransitionDidFinish()
 void QuestionSelectLayer::initNavigationButton(engine::Node* node)
 {
     const engine::Size size(kNavWidth, kNavHeight);
-    const float centreY = kMenuHeight - kNavHeight / 2 - 5;
+    const float centreY = kDesignHeight - kNavHeight / 2 - 5;
 
     auto* back = createMenuButton("back", LocalizedString("back"), kNavTitleSize, size,
                                   engine::Vec2(kNavWidth / 2 + 5, centreY));
@@ -150,14 +149,21 @@ void QuestionSelectLayer::initNavigationButton(engine::Node* node)
         [this](engine::Widget* sender, engine::TouchPhase phase) { onTouchBackButton(sender, phase); });
     node->addChild(back, kButtonZOrder);
 
-    auto* edit = createMenuButton("edit", LocalizedString("edit"), kNavTitleSize, size,
-                                  engine::Vec2(kMenuWidth - 30, centreY));
-    edit->setTouchHandler([this](engine::Widget*, engine::TouchPhase phase) {
+    editButton = createMenuButton("edit", LocalizedString("edit"), kNavTitleSize, size,
+                                  engine::Vec2(kDesignWidth - 30, centreY));
+    showEditMode();
+    editButton->setTouchHandler([this](engine::Widget*, engine::TouchPhase phase) {
         if (phase == engine::TouchPhase::Ended) {
             editMode();
         }
     });
-    node->addChild(edit, kButtonZOrder);
+    node->addChild(editButton, kButtonZOrder);
+}
+
+void QuestionSelectLayer::showEditMode()
+{
+    // Held down while the rows show their reset buttons.
+    editButton->loadNormalImage(isEditMode ? "buttonNavOn.png" : "buttonNav.png");
 }
 
 void QuestionSelectLayer::initTabButton(engine::Node* node)
@@ -165,8 +171,8 @@ void QuestionSelectLayer::initTabButton(engine::Node* node)
     const engine::Size size(kTabWidth, kTabHeight);
     addTabButtons(node,
                   {
-                      {"questionCreate", kCreateQuestion, "question_create", kMenuWidth * 0.75f, size},
-                      {"questionDelete", kDeleteQuestions, "question_delete", kMenuWidth * 0.25f, size},
+                      {"questionCreate", kCreateQuestion, "question_create", kDesignWidth * 0.75f, size},
+                      {"questionDelete", kDeleteQuestions, "question_delete", kDesignWidth * 0.25f, size},
                   },
                   kTabTitleSize,
                   [this](engine::Widget* sender, engine::TouchPhase phase) { onTouchTabButton(sender, phase); });
@@ -235,6 +241,7 @@ void QuestionSelectLayer::review()
 void QuestionSelectLayer::editMode()
 {
     isEditMode = !isEditMode;
+    showEditMode();
     reloadKeepingOffset(tableView);
 }
 
@@ -243,12 +250,12 @@ void QuestionSelectLayer::transNumberPlaceScene(int row)
     if (row < 0 || row >= static_cast<int>(rows.size())) {
         return;
     }
-    replaceScene(NumberPlaceLayer::createScene(category, questionIdAt(row), row));
+    transScreen(ScreenKind::NumberPlace, {category, questionIdAt(row), row});
 }
 
 void QuestionSelectLayer::transSelectScene()
 {
-    replaceScene(SelectLayer::createScene());
+    transScreen(ScreenKind::CategorySelect);
 }
 
 void QuestionSelectLayer::resetConfirm(engine::Widget* sender, engine::TouchPhase eventType)

@@ -7,10 +7,11 @@
 #include "engine/render/Layer.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
-#include "menus/category_t.h"
+#include "shell/category_t.h"
 #include "store/RowMap.h"
 
 namespace engine {
+class Button;
 class Scene;
 class Widget;
 } // namespace engine
@@ -67,6 +68,7 @@ private:
     void initKeyEvent();
     void onKeyReleased(engine::KeyCode key);
     void readRows();
+    void showEditMode();
     // The question id of list position `row`, or 0 when there is no such row.
     int questionIdAt(int row) const;
 
@@ -74,6 +76,7 @@ private:
     int offsetIdx = 0;
     engine::TableView* tableView = nullptr;
     ScrollBarView* scrollBar = nullptr;
+    engine::Button* editButton = nullptr;
     std::vector<RowMap> rows;
     bool isEditMode = false;
     int resetIndex = 0;

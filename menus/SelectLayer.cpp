@@ -10,13 +10,13 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "engine/ui/TextWidget.h"
-#include "menus/QuestionSelectLayer.h"
 #include "menus/menuParts.h"
 #include "shell/NativeBridge.h"
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
 #include "shell/localizedString.h"
 #include "shell/sceneSwitching.h"
+#include "shell/screenFactory.h"
 #include "shell/storeAddresses.h"
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
@@ -55,7 +55,7 @@ bool SelectLayer::init()
     if (!Layer::init()) {
         return false;
     }
-    setContentSize(engine::Size(kMenuWidth, kMenuHeight));
+    setContentSize(engine::Size(kDesignWidth, kDesignHeight));
 
     for (int isCreated = 0; isCreated <= 1; ++isCreated) {
         for (const char* level : kLevels) {
@@ -121,7 +121,7 @@ void SelectLayer::initTabButton(engine::Node* node)
 {
     addTabButtons(node,
                   {
-                      {"developerApp", kDeveloperApps, "developer_app", kMenuWidth - 70, {120, kTabHeight}},
+                      {"developerApp", kDeveloperApps, "developer_app", kDesignWidth - 70, {120, kTabHeight}},
                       {"shareApp", kShareApp, "share", 150, {60, kTabHeight}},
                       {"reviewApp", kReviewApp, "review", 60, {100, kTabHeight}},
                   },
@@ -163,7 +163,7 @@ void SelectLayer::transQuestionSelectScene(int index)
     if (index < 0 || index >= static_cast<int>(categories.size())) {
         return;
     }
-    replaceScene(QuestionSelectLayer::createScene(categories[index], 0));
+    transScreen(ScreenKind::QuestionSelect, {categories[index], 0, 0});
 }
 
 void SelectLayer::allResetConfirm()

@@ -8,7 +8,7 @@
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
 #include "menus/cellTypes_t.h"
-#include "menus/category_t.h"
+#include "shell/category_t.h"
 
 namespace engine {
 class Scene;

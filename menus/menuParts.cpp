@@ -59,7 +59,7 @@ void addTabButtons(engine::Node* node, std::initializer_list<MenuTab> tabs, floa
 engine::TableView* createListTable(engine::Node* parent, engine::TableViewDataSource* dataSource,
                                    engine::TableViewDelegate* delegate)
 {
-    auto* table = engine::TableView::create(dataSource, engine::Size(kMenuWidth, kListHeight));
+    auto* table = engine::TableView::create(dataSource, engine::Size(kDesignWidth, kListHeight));
     table->setDirection(engine::ScrollView::Direction::Vertical);
     table->setFillOrder(engine::TableView::FillOrder::TopDown);
     table->setDelegate(delegate);

@@ -9,6 +9,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/Touch.h"
+#include "shell/designSize.h"
 
 namespace engine {
 class Button;
@@ -25,11 +26,9 @@ class Widget;
 // rows of 40 points with a background (named "background", so a touch can tint it), a rule and
 // labels.
 
-inline constexpr float kMenuWidth = 320;
-inline constexpr float kMenuHeight = 548;
 // The list runs between the buttons below and the title bar.
 inline constexpr float kListBottom = 100;
-inline constexpr float kListHeight = kMenuHeight - 144;
+inline constexpr float kListHeight = kDesignHeight - 144;
 inline constexpr float kRowHeight = 40;
 inline constexpr float kRowLabelFontSize = 16;
 // Buttons stand above the list and the title bar.

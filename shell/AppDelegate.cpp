@@ -5,18 +5,16 @@
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
-#include "menus/SelectLayer.h"
-#include "play/NumberPlaceLayer.h"
+#include "shell/designSize.h"
+#include "shell/screenFactory.h"
 #include "store/DatabaseExtra.h"
 
 namespace {
 
-constexpr float designWidth = 320;
-constexpr float designHeight = 548;
 constexpr float resourceHeight = 1096;
 // A window the host did not make: the design area at one and a half times, fits most screens.
-constexpr int windowWidth = 480;
-constexpr int windowHeight = 822;
+constexpr int windowWidth = static_cast<int>(kDesignWidth * 1.5f);
+constexpr int windowHeight = static_cast<int>(kDesignHeight * 1.5f);
 
 // Written once per installation; "isDefault" false marks them as written.
 void writeFirstRunSettings()
@@ -39,6 +37,8 @@ void writeFirstRunSettings()
 
 bool AppDelegate::didFinishLaunching()
 {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    DatabaseExtra::setPlaces(files.getWritablePath(), files.fullPathForFilename("gamedata.db"));
     DatabaseExtra::copyDB();
     writeFirstRunSettings();
 
@@ -50,14 +50,18 @@ bool AppDelegate::didFinishLaunching()
         std::cerr << "NumberPlace: no window to draw in\n";
         return false;
     }
-    engine::FileUtils::getInstance().setSearchPaths({"hd"});
-    director->setContentScaleFactor(resourceHeight / designHeight);
-    director->getView()->setDesignResolutionSize(designWidth, designHeight,
+    files.setSearchPaths({"hd"});
+    director->setContentScaleFactor(resourceHeight / kDesignHeight);
+    director->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
         engine::ResolutionPolicy::ShowAll);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30);
 
-    director->runWithScene(SelectLayer::createScene());
+    engine::Scene* first = createScreenScene(ScreenKind::CategorySelect);
+    if (!first) {
+        return false;
+    }
+    director->runWithScene(first);
     return true;
 }
 
@@ -65,7 +69,7 @@ void AppDelegate::didEnterBackground()
 {
     engine::Director* director = engine::Director::getInstance();
     director->stopAnimation();
-    saveUnfinishedPlay<NumberPlaceLayer>(director->getRunningScene());
+    saveScreensOnBackground(director->getRunningScene());
 }
 
 void AppDelegate::willEnterForeground()

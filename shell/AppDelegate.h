@@ -14,7 +14,8 @@ public:
     void willEnterForeground() override;
 
     // On the play scene, makes the first of its layers of type PlayLayer whose puzzle is not
-    // cleared save itself. Any other scene saves nothing.
+    // cleared save itself. Any other scene saves nothing. The play screen registers it as its
+    // saver on going to the background (screenFactory.h).
     template <class PlayLayer>
     static void saveUnfinishedPlay(engine::Scene* scene);
 };

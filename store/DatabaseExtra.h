@@ -10,10 +10,19 @@ class DatabaseExtra {
 public:
     DatabaseExtra() = delete;
 
+    // Where the player's database is kept (a directory; a relative one is made absolute, so it
+    // stays right when the working directory changes) and the shipped file it is first copied
+    // from ("" when there is none). The shell gives both at start-up; the store knows no engine.
+    static void setPlaces(const std::string& writableDirectory, const std::string& shippedDatabase);
+
     // Copies the shipped "gamedata.db" into the writable directory unless a copy is there.
     // The copy is written to a temporary file, synced and renamed into place, so a crash or
     // a full disk never leaves a partial database; an unreadable asset writes nothing.
     static void copyDB();
+
+    // Writes a whole copy of the shipped database at `path` (on failure, says so on standard
+    // error and leaves nothing there); true when it is in place.
+    static bool copyShippedDatabase(const std::string& path);
 
     // The writable directory followed directly by "gamedata.db".
     static std::string getDbPath();

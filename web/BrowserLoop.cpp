@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
+#include "host/sdlInput.h"
 
 #include <SDL.h>
 #include <emscripten/html5.h>
@@ -19,11 +20,6 @@ const char* const canvas = "#canvas";
 engine::Director* director()
 {
     return engine::Director::getInstance();
-}
-
-bool isBackKey(SDL_Keycode key)
-{
-    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
 
 } // namespace
@@ -124,6 +120,11 @@ void BrowserLoop::handle(const SDL_Event& event)
     case SDL_MOUSEMOTION:
         if (toucher_ == Toucher::Mouse)
             touchAtWindow(engine::TouchPhase::Moved, event.motion.x, event.motion.y);
+        else if (event.motion.which != SDL_TOUCH_MOUSEID && toucher_ == Toucher::None)
+            director()->injectHover(windowToDesign(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        director()->injectWheel(windowToDesign(event.wheel.mouseX, event.wheel.mouseY), sdlInput::wheelSteps(event.wheel));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && toucher_ == Toucher::Mouse)
@@ -132,14 +133,12 @@ void BrowserLoop::handle(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             cancelTouch();
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+            director()->injectHoverEnd();
         break;
     case SDL_KEYDOWN:
-        if (isBackKey(event.key.keysym.sym) && !event.key.repeat)
-            director()->injectKey(engine::KeyCode::Back, true);
-        break;
     case SDL_KEYUP:
-        if (isBackKey(event.key.keysym.sym))
-            director()->injectKey(engine::KeyCode::Back, false);
+        director()->injectKey(sdlInput::keyEvent(event.key));
         break;
     }
 }
@@ -159,9 +158,14 @@ void BrowserLoop::touchAtFinger(engine::TouchPhase phase, float x, float y)
     touch(phase, director()->getView()->frameToDesign(engine::Vec2(x * frame.width, y * frame.height)));
 }
 
+engine::Vec2 BrowserLoop::windowToDesign(int x, int y)
+{
+    return director()->getView()->windowToDesign(engine::Vec2(float(x), float(y)));
+}
+
 void BrowserLoop::touchAtWindow(engine::TouchPhase phase, int x, int y)
 {
-    touch(phase, director()->getView()->windowToDesign(engine::Vec2(float(x), float(y))));
+    touch(phase, windowToDesign(x, y));
 }
 
 void BrowserLoop::cancelTouch()

@@ -10,7 +10,8 @@ union SDL_Event;
 
 // Frames in the page's canvas, one each time the browser asks for one. The first finger on
 // the canvas is the single touch (a second one is ignored while it is down), the mouse's left
-// button too; Escape is the back key. The canvas fills the page's viewport, drawn at the
+// button too; the mouse without a button hovers, the wheel scrolls, and keys go to the game as
+// on the desktop (Escape is the back key). The canvas fills the page's viewport, drawn at the
 // device's pixel ratio; the engine letterboxes the design area into it.
 class BrowserLoop : public GameLoop {
 public:
@@ -32,6 +33,7 @@ private:
     void touch(engine::TouchPhase phase, engine::Vec2 designPoint);
     void touchAtFinger(engine::TouchPhase phase, float x, float y);
     void touchAtWindow(engine::TouchPhase phase, int x, int y);
+    static engine::Vec2 windowToDesign(int x, int y);
     void cancelTouch();
 
     enum class Toucher { None, Finger, Mouse };

@@ -30,3 +30,8 @@ add_compile_options(-Wno-overloaded-virtual)
 
 # emcc's optimizer runs on node, which does not search Debian's node modules by itself.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# The screens are linked whole (their registrations are kept); wasm-ld knows the flags, the
+# platform file does not say so.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)

@@ -43,7 +43,9 @@ void ClearLayer::show(engine::Node* parent, const std::string& levelText, const 
     setOpacity(kVeilOpacity);
 
     const auto& size = getContentSize();
-    dialogView = makePanel(engine::Size(kPanelWidth, kPanelHeight),
+    // Its own panel, drawn at this one size: the alert's stretched panel would leave the lower
+    // part under the buttons bare.
+    dialogView = makePanel("clearView.png", engine::Size(kPanelWidth, kPanelHeight),
                            engine::Vec2(size.width / 2, size.height / 2 + kPanelRaise));
     const float textWidth = kPanelWidth - 2 * kMargin;
     const float centreX = kPanelWidth / 2;
@@ -63,17 +65,19 @@ void ClearLayer::show(engine::Node* parent, const std::string& levelText, const 
 
 void ClearLayer::addOkButton(Action onBack)
 {
+    Action press = [this, onBack] {
+        if (closing) {
+            return;
+        }
+        if (onBack) {
+            onBack();
+        }
+        close();
+    };
     auto* ok = makeDialogButton("alertButton.png", "OK", "Helvetica-Bold", 16, engine::Size(110, 37),
-                                engine::Vec2(kPanelWidth / 2, 115), [this, onBack] {
-                                    if (closing) {
-                                        return;
-                                    }
-                                    if (onBack) {
-                                        onBack();
-                                    }
-                                    close();
-                                });
+                                engine::Vec2(kPanelWidth / 2, 115), press);
     ok->setCascadeOpacityEnabled(true);
+    pressOnEnter(this, press);
     dialogView->addChild(ok, kDialogContentZ);
 }
 

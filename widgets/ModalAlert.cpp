@@ -42,34 +42,38 @@ void ModalAlert::show(engine::Node* parent, const std::string& message, const st
     auto* text = makeDialogText(message, kFontSize, kPanelWidth - 2 * kMargin, engine::Vec2());
     const float textHeight = text->getContentSize().height;
     const auto window = engine::Director::getInstance()->getWinSize();
-    dialogView = makePanel(engine::Size(kPanelWidth, kButtonBandHeight + 2 * kMargin + textHeight),
+    dialogView = makePanel("alertView.png", engine::Size(kPanelWidth, kButtonBandHeight + 2 * kMargin + textHeight),
                            engine::Vec2(window.width / 2, window.height / 2 + kPanelRaise));
     text->setPosition(kPanelWidth / 2, textHeight / 2 + kButtonBandHeight + 5);
     dialogView->addChild(text, kDialogContentZ);
 
     const bool twoButtons = !secondTitle.empty();
-    addButton(firstTitle, "Helvetica-Bold", kPanelWidth * (twoButtons ? 0.75f : 0.5f), std::move(firstAction));
+    pressOnEnter(this, addButton(firstTitle, "Helvetica-Bold", kPanelWidth * (twoButtons ? 0.75f : 0.5f),
+                                 std::move(firstAction)));
     if (twoButtons) {
         addButton(secondTitle, "Helvetica", kPanelWidth * 0.25f, std::move(secondAction));
     }
     popIn(this, dialogView);
 }
 
-void ModalAlert::addButton(const std::string& title, const std::string& fontName, float centreX, Action action)
+ModalAlert::Action ModalAlert::addButton(const std::string& title, const std::string& fontName, float centreX,
+                                        Action action)
 {
     const engine::Size size(kPanelWidth * 0.5f - 2 * kMargin, kButtonBandHeight - 2 * kMargin);
+    Action press = [this, action] {
+        if (closing) {
+            return;
+        }
+        if (action) {
+            action();
+        }
+        close();
+    };
     auto* button = makeDialogButton("alertButton.png", title, fontName, kFontSize, size,
-                                    engine::Vec2(centreX, kButtonBandHeight / 2), [this, action] {
-                                        if (closing) {
-                                            return;
-                                        }
-                                        if (action) {
-                                            action();
-                                        }
-                                        close();
-                                    });
+                                    engine::Vec2(centreX, kButtonBandHeight / 2), press);
     button->setCascadeOpacityEnabled(true);
     dialogView->addChild(button, kDialogContentZ);
+    return press;
 }
 
 void ModalAlert::close()

@@ -11,7 +11,8 @@ class NineSliceSprite;
 
 // The game's confirmation and message dialog: a grey veil over the whole window that swallows
 // every touch, and a panel with a message and one or two buttons. A button runs its action and
-// closes the alert. With two buttons the first (the proceeding one) stands on the right.
+// closes the alert. With two buttons the first (the proceeding one) stands on the right; Enter
+// presses the first.
 class ModalAlert : public engine::ColorLayer {
 public:
     using Action = std::function<void()>;
@@ -28,7 +29,8 @@ public:
     void close();
 
 private:
-    void addButton(const std::string& title, const std::string& fontName, float centreX, Action action);
+    // Returns what pressing the button does.
+    Action addButton(const std::string& title, const std::string& fontName, float centreX, Action action);
 
     engine::NineSliceSprite* dialogView = nullptr;
     bool closing = false;

@@ -6,11 +6,15 @@
 #include "engine/core/ScaleTo.h"
 #include "engine/core/Sequence.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyListener.h"
+#include "engine/events/PointerListener.h"
 #include "engine/events/TouchListener.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/ui/Button.h"
+
+#include <memory>
 
 namespace {
 
@@ -31,12 +35,31 @@ bool initVeil(engine::ColorLayer* veil, const engine::Size& size)
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*) { return true; };
     veil->getEventDispatcher()->addListener(listener, veil);
+    auto* pointer = engine::PointerListener::create();
+    pointer->onHover = [](engine::Vec2, bool) { return true; };
+    veil->getEventDispatcher()->addListener(pointer, veil);
     return true;
 }
 
-engine::NineSliceSprite* makePanel(const engine::Size& size, engine::Vec2 centre)
+void pressOnEnter(engine::Node* dialog, std::function<void()> press)
 {
-    auto* panel = engine::NineSliceSprite::create("alertView.png");
+    auto* listener = engine::KeyListener::create();
+    // Only a press the dialog heard counts: the Enter that opened it must not also close it.
+    auto pressed = std::make_shared<bool>(false);
+    listener->onKeyPressed = [pressed](engine::KeyCode key) { *pressed = *pressed || key == engine::KeyCode::Enter; };
+    listener->onKeyReleased = [pressed, press = std::move(press)](engine::KeyCode key) {
+        if (key != engine::KeyCode::Enter || !*pressed) {
+            return;
+        }
+        *pressed = false;
+        press();
+    };
+    dialog->getEventDispatcher()->addListener(listener, dialog);
+}
+
+engine::NineSliceSprite* makePanel(const std::string& panelImage, const engine::Size& size, engine::Vec2 centre)
+{
+    auto* panel = engine::NineSliceSprite::create(panelImage);
     panel->setAnchorPoint(kCentreAnchor);
     panel->setContentSize(size);
     panel->setPosition(centre);

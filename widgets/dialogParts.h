@@ -25,11 +25,12 @@ constexpr int kDialogContentZ = 2;
 constexpr unsigned char kVeilOpacity = 80;
 
 // Makes `veil` a transparent grey (100, 100, 100) layer of `size` that claims and swallows
-// every touch that begins, wherever it is, so nothing behind the dialog hears it.
+// every touch that begins, wherever it is, so nothing behind the dialog hears it; nothing
+// behind it shows the mouse's hover either.
 bool initVeil(engine::ColorLayer* veil, const engine::Size& size);
 
-// The "alertView.png" panel of `size`, centred at `centre`, fully opaque, cascading its opacity.
-engine::NineSliceSprite* makePanel(const engine::Size& size, engine::Vec2 centre);
+// The panel picture `image` at `size`, centred at `centre`, fully opaque, cascading its opacity.
+engine::NineSliceSprite* makePanel(const std::string& image, const engine::Size& size, engine::Vec2 centre);
 
 // A white text centred in an area `width` wide whose height follows the lines, centred at
 // `centre`, cascading its opacity.
@@ -40,6 +41,10 @@ engine::Label* makeDialogText(const std::string& text, float fontSize, float wid
 engine::Button* makeDialogButton(const std::string& image, const std::string& title,
                                  const std::string& fontName, float fontSize, const engine::Size& size,
                                  engine::Vec2 centre, std::function<void()> onPressed);
+
+// Enter (or keypad Enter) runs `press` on its release, as a touch lifting over the dialog's
+// first button does.
+void pressOnEnter(engine::Node* dialog, std::function<void()> press);
 
 // Adds `panel` to `dialog` and starts it at 1.2 times its size and transparent, scaling to its
 // size and fading in side by side.

@@ -71,6 +71,7 @@ public:
         director->getView()->setDesignResolutionSize(320, 548, ResolutionPolicy::ShowAll);
         director->setContentScaleFactor(2);
         director->setAnimationInterval(1.0 / 30);
+        FileUtils::getInstance().setResourceRoot(NP_RESOURCES_DIR);
         FileUtils::getInstance().setSearchPaths({"hd"});
         auto* scene = Scene::create();
         screen = buildScreen(scene);

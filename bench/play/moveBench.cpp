@@ -1,14 +1,19 @@
-// One move end to end on the real game, headless: the touch down on a number key, the rules, the
-// board, the undo step and both saved rows, on a puzzle whose history is already long.
+// One move on a puzzle whose history is already long, two ways: the play session's move with
+// both saved rows and no engine running, and the same move end to end on the real game,
+// headless (the touch down on a number key, the rules, the board, the undo step and the rows).
 #include "engine/core/Director.h"
 #include "host/HeadlessGame.h"
-#include "play/NumberPlaceLayer.h"
+#include "play/PlaySession.h"
+#include "play/screen/NumberPlaceLayer.h"
+#include "play/screen/PlayRecords.h"
 #include "shell/sceneSwitching.h"
+#include "store/DatabaseExtra.h"
+#include "store/gameSchema.h"
+#include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -31,13 +36,7 @@ std::string longHistory(int steps) {
 void writeDatabase(const std::string& path, int historySteps) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    const std::string sql =
-        "create table questions (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question_data_id INTEGER NOT NULL);"
-        "create table questions_data (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question TEXT NOT NULL,"
-        " answer TEXT NOT NULL);"
-        "create table question_inputs (id INTEGER PRIMARY KEY, inputs TEXT, histories TEXT, checks TEXT,"
-        " history_point INTEGER);"
-        "create table question_results (id INTEGER PRIMARY KEY, time INTEGER, status INTEGER NOT NULL);"
+    const std::string sql = gameSchemaScript() +
         "insert into questions_data values (1, 'beginner', '" + kQuestion + "', '" + kAnswer + "');"
         "insert into questions values (1, 'beginner', 1);"
         "insert into question_results values (1, 300, 1);"
@@ -47,6 +46,25 @@ void writeDatabase(const std::string& path, int historySteps) {
     sqlite3_close(db);
 }
 
+// Keys 1 and 2 in turn into mass 2, each move saved as play saves it.
+void BM_SessionMoveWithLongHistory(benchmark::State& state) {
+    const int historySteps = static_cast<int>(state.range(0));
+    TemporaryDirectory directory;
+    writeDatabase(directory.path() + "gamedata.db", historySteps);
+    DatabaseExtra::setPlaces(directory.path(), "");
+    PlayRecords records;
+    PlaySession session(records);
+    session.setQuestionId(kQuestionId);
+    session.restore();
+    session.setQuestion(kQuestion, kAnswer);
+    session.prepare();
+    int move = 0;
+    for (auto _ : state) {
+        session.inputNumber(2, 1 + move++ % 2);
+    }
+    state.counters["history"] = historySteps;
+}
+
 void touchDownOnKey(engine::Director* director, engine::Vec2 key) {
     director->injectTouch(engine::TouchPhase::Began, key);
     director->injectTouch(engine::TouchPhase::Ended, key);
@@ -54,15 +72,11 @@ void touchDownOnKey(engine::Director* director, engine::Vec2 key) {
 
 void BM_MoveWithLongHistory(benchmark::State& state) {
     const int historySteps = static_cast<int>(state.range(0));
-    std::string directory = (std::filesystem::temp_directory_path() / "numberplace-bench-XXXXXX").string();
-    if (!mkdtemp(directory.data())) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    writeDatabase(directory + "/gamedata.db", historySteps);
+    TemporaryDirectory directory;
+    writeDatabase(directory.path() + "gamedata.db", historySteps);
     {
         HostOptions options;
-        options.writableDir = directory + "/";
+        options.writableDir = directory.path();
         options.language = "en";
         HeadlessGame game(options);
         game.run("wait 1");
@@ -79,11 +93,11 @@ void BM_MoveWithLongHistory(benchmark::State& state) {
         }
         state.counters["history"] = historySteps;
     }
-    std::filesystem::remove_all(directory);
 }
 
 }  // namespace
 
+BENCHMARK(BM_SessionMoveWithLongHistory)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveWithLongHistory)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

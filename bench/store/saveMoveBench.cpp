@@ -15,11 +15,11 @@
 #include <stdexcept>
 
 #include "SyncCountingVfs.h"
-#include "engine/io/FileUtils.h"
+#include "bench/puzzleSets.h"
 #include "store/DatabaseExtra.h"
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
-#include "tests/store/TestDatabase.h"
+#include "store/TestDatabase.h"
 
 namespace {
 
@@ -30,11 +30,12 @@ using Clock = std::chrono::steady_clock;
 
 std::string firstPublicPuzzle()
 {
-    std::ifstream in(NP_SHARED_DATA_DIR "/puzzles/17_clue.txt");
+    const std::string path = puzzleSetPath("17_clue.txt");
+    std::ifstream in(path);
     std::string puzzle;
     std::getline(in, puzzle);
     if (puzzle.size() != 81) {
-        throw std::runtime_error("no puzzle in " NP_SHARED_DATA_DIR "/puzzles/17_clue.txt");
+        throw std::runtime_error("no puzzle in " + path);
     }
     return puzzle;
 }
@@ -142,7 +143,7 @@ void BM_saveMove(benchmark::State& state)
         + std::to_string(steps) + " steps");
 
     TemporaryDirectory directory;
-    engine::FileUtils::getInstance().setWritablePath(directory.path());
+    DatabaseExtra::setPlaces(directory.path(), "");
     createGameDatabase(DatabaseExtra::getDbPath());
     if (rollbackJournal) {
         sqlRows(DatabaseExtra::getDbPath(), "PRAGMA journal_mode = DELETE");

@@ -1,4 +1,5 @@
 #include "benchPuzzles.h"
+#include "bench/puzzleSets.h"
 
 #include "sudoku/Level.h"
 #include "sudoku/Solver.h"
@@ -34,7 +35,7 @@ void registerSet(const std::string& name, std::vector<Grid> puzzles)
 
 [[maybe_unused]] const bool registered = [] {
     for (const char* set : { "17_clue", "magictour_top1465" }) {
-        registerSet(set, readPuzzleFile(std::string(NP_SHARED_DATA_DIR) + "/puzzles/" + set + ".txt"));
+        registerSet(set, readPuzzleFile(puzzleSetPath(std::string(set) + ".txt")));
     }
     for (const auto& rule : kLevels) {
         registerSet(std::string(rule.key), readLevelPool(std::string(rule.key)));

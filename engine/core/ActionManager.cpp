@@ -47,6 +47,11 @@ size_t ActionManager::countFor(const Node* target) const
                          [target](const Entry& entry) { return entry.alive && entry.target == target; });
 }
 
+bool ActionManager::hasActions() const
+{
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.alive; });
+}
+
 void ActionManager::update(double dt)
 {
     updating_ = true;

@@ -17,6 +17,8 @@ public:
     void remove(Action* action);
     void removeAll(Node* target);
     size_t countFor(const Node* target) const;
+    // Whether any action is still running.
+    bool hasActions() const;
     void update(double dt);
     void clear();
 

@@ -9,6 +9,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -66,6 +68,7 @@ Director::~Director()
         nextScene_->release();
         nextScene_ = nullptr;
     }
+    setOverlay(nullptr);
     for (RenderTexture* texture : pendingTextures_)
         texture->release();
     pendingTextures_.clear();
@@ -121,6 +124,24 @@ void Director::replaceScene(Scene* scene)
 bool Director::isInTransition() const
 {
     return transition_ != nullptr;
+}
+
+void Director::setOverlay(Node* overlay)
+{
+    if (overlay == overlay_)
+        return;
+    if (overlay) {
+        overlay->retain();
+        overlay->onEnter();
+        overlay->onEnterTransitionDidFinish();
+    }
+    if (overlay_) {
+        overlay_->onExitTransitionDidStart();
+        overlay_->onExit();
+        overlay_->cleanup();
+        overlay_->release();
+    }
+    overlay_ = overlay;
 }
 
 void Director::setRunningScene(Scene* scene)
@@ -196,7 +217,10 @@ void Director::drawScene()
         return;
     drawing_ = true;
     runningScene_->visit(renderer, AffineTransform(), 255, Color3B::White);
+    if (overlay_)
+        overlay_->visit(renderer, AffineTransform(), 255, Color3B::White);
     drawing_ = false;
+    renderer.fillBorders();
 }
 
 void Director::addPendingRenderTexture(RenderTexture* texture)
@@ -224,9 +248,48 @@ void Director::injectTouch(TouchPhase phase, Vec2 designPoint)
 
 void Director::injectKey(KeyCode key, bool pressed)
 {
+    KeyEvent event;
+    event.code = key;
+    event.pressed = pressed;
+    injectKey(event);
+}
+
+void Director::injectKey(const KeyEvent& event)
+{
     if (isInTransition())
         return;
-    eventDispatcher_.dispatchKey(key, pressed);
+    eventDispatcher_.dispatchKey(event);
+}
+
+void Director::injectHover(Vec2 designPoint)
+{
+    if (isInTransition())
+        return;
+    eventDispatcher_.dispatchHover(designPoint);
+}
+
+void Director::injectHoverEnd()
+{
+    eventDispatcher_.endHover();
+}
+
+void Director::injectWheel(Vec2 designPoint, float steps)
+{
+    if (isInTransition())
+        return;
+    eventDispatcher_.dispatchWheel(designPoint, steps);
+}
+
+double Director::secondsUntilBusy()
+{
+    if (!animating_)
+        return std::numeric_limits<double>::infinity();
+    bool moving = transition_ || nextScene_ || actionManager_.hasActions() || !pendingTextures_.empty();
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        moving = moving || !posted_.empty();
+    }
+    return moving ? 0 : scheduler_.secondsUntilNextCall();
 }
 
 void Director::runOnMainThread(std::function<void()> work)

@@ -15,6 +15,7 @@
 namespace engine {
 
 class FadeTransition;
+class Node;
 class RenderTexture;
 class Scene;
 
@@ -56,6 +57,12 @@ public:
     Scene* getRunningScene() const { return runningScene_; }
     bool isInTransition() const;
 
+    // A node drawn over whatever scene runs, kept across scene changes (short messages to the
+    // user). It is on the stage, so its actions and scheduled callbacks run; it gets no touch
+    // unless it listens itself. Setting another one lets the old one leave the stage.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return overlay_; }
+
     // Drawing, scheduling and actions stop and start again.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -68,11 +75,22 @@ public:
     void stepFrame(double dt);
     void stepFrame() { stepFrame(animationInterval_); }
     double getTotalTime() const { return totalTime_; }
+    // Seconds until a frame would show something new by itself: 0 while anything moves (an
+    // action, a fade, a scene change, posted work, a screenshot to write), else until the next
+    // scheduled callback is due; infinity when only input can change the picture. A window
+    // waits that long for input instead of drawing frames that show nothing new.
+    double secondsUntilBusy();
     unsigned long long getFrameCount() const { return frameCount_; }
 
     // Input from the host, in design points. Ignored during a transition.
     void injectTouch(TouchPhase phase, Vec2 designPoint);
     void injectKey(KeyCode key, bool pressed);
+    void injectKey(const KeyEvent& event);
+    // The mouse, not touching, hovers at a design point / has left the window.
+    void injectHover(Vec2 designPoint);
+    void injectHoverEnd();
+    // The wheel turned `steps` (positive: away from the player) over a design point.
+    void injectWheel(Vec2 designPoint, float steps);
 
     // Runs `work` on the main thread at the start of the next frame (any thread may call).
     void runOnMainThread(std::function<void()> work);
@@ -104,6 +122,7 @@ private:
     EventDispatcher eventDispatcher_;
 
     Scene* runningScene_ = nullptr;
+    Node* overlay_ = nullptr;
     Scene* nextScene_ = nullptr;
     FadeTransition* transition_ = nullptr;
 

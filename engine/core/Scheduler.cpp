@@ -1,10 +1,10 @@
 #include "engine/core/Scheduler.h"
 
 #include "engine/core/Node.h"
-
 #include "engine/core/decimalText.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -78,6 +78,15 @@ void Scheduler::update(double dt)
     }
     updating_ = false;
     compact();
+}
+
+double Scheduler::secondsUntilNextCall() const
+{
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Entry& entry : entries_)
+        if (entry.alive && entry.target->isRunning() && !entry.target->isPaused())
+            soonest = std::min(soonest, std::max(0.0, entry.interval - entry.elapsed));
+    return soonest;
 }
 
 void Scheduler::compact()

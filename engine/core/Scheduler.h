@@ -21,6 +21,10 @@ public:
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
 
+    // Seconds of the clock until the next callback of a running, unpaused node is due (0 for
+    // one that runs every frame; infinity when none is waiting).
+    double secondsUntilNextCall() const;
+
     // Advances the clock; callbacks scheduled meanwhile start counting at the next update.
     void update(double dt);
 

@@ -5,6 +5,7 @@
 #include "engine/core/RetainedSnapshot.h"
 #include "engine/core/Scene.h"
 #include "engine/events/KeyListener.h"
+#include "engine/events/PointerListener.h"
 #include "engine/events/TouchListener.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location)
     if (phase == TouchPhase::Began) {
         if (touchActive_)
             cancelTouch();
+        endHover();
         touchBegan(location);
         return;
     }
@@ -144,16 +146,55 @@ void EventDispatcher::cancelTouch()
         touchContinued(TouchPhase::Cancelled, touch_.getLocation());
 }
 
-void EventDispatcher::dispatchKey(KeyCode key, bool pressed)
+void EventDispatcher::dispatchKey(const KeyEvent& event)
 {
     RetainedSnapshot<EventListener> listeners(listenersFrontToBack());
     for (EventListener* listener : listeners) {
         auto* keyListener = dynamic_cast<KeyListener*>(listener);
         if (!keyListener || !keyListener->getOwner())
             continue;
-        const auto& handler = pressed ? keyListener->onKeyPressed : keyListener->onKeyReleased;
-        if (handler)
-            handler(key);
+        if (keyListener->onKeyEvent)
+            keyListener->onKeyEvent(event);
+        const auto& handler = event.pressed ? keyListener->onKeyPressed : keyListener->onKeyReleased;
+        if (handler && !event.repeat)
+            handler(event.code);
+    }
+}
+
+void EventDispatcher::dispatchHover(Vec2 location)
+{
+    if (touchActive_)
+        return;
+    bool covered = false;
+    RetainedSnapshot<EventListener> listeners(listenersFrontToBack());
+    for (EventListener* listener : listeners) {
+        auto* pointer = dynamic_cast<PointerListener*>(listener);
+        if (pointer && pointer->onHover && pointer->getOwner() && pointer->onHover(location, covered))
+            covered = true;
+    }
+}
+
+void EventDispatcher::endHover()
+{
+    // Far outside any design area: every listener sees the pointer leave.
+    const Vec2 nowhere(-1e9f, -1e9f);
+    RetainedSnapshot<EventListener> listeners(listeners_);
+    for (EventListener* listener : listeners) {
+        auto* pointer = dynamic_cast<PointerListener*>(listener);
+        if (pointer && pointer->onHover && pointer->getOwner())
+            pointer->onHover(nowhere, true);
+    }
+}
+
+void EventDispatcher::dispatchWheel(Vec2 location, float steps)
+{
+    if (touchActive_)
+        return;
+    RetainedSnapshot<EventListener> listeners(listenersFrontToBack());
+    for (EventListener* listener : listeners) {
+        auto* pointer = dynamic_cast<PointerListener*>(listener);
+        if (pointer && pointer->onWheel && pointer->getOwner() && pointer->onWheel(location, steps))
+            return;
     }
 }
 

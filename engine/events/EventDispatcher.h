@@ -13,7 +13,8 @@ class EventListener;
 class Node;
 class TouchListener;
 
-// Delivers the single touch and device keys to listeners with scene-graph priority: the
+// Delivers the single touch, keys and the hovering mouse to listeners with scene-graph
+// priority: the
 // listener of the front-most node (reverse drawing order) is asked first. Listeners added
 // or removed while an event is delivered take effect with the next event.
 class EventDispatcher {
@@ -31,7 +32,13 @@ public:
     void dispatchTouch(TouchPhase phase, Vec2 location);
     // Sends a cancel to the listeners that hold the current touch (a screen change began).
     void cancelTouch();
-    void dispatchKey(KeyCode key, bool pressed);
+    void dispatchKey(const KeyEvent& event);
+    // The mouse, not touching, is at a world design point (none of it during a touch).
+    void dispatchHover(Vec2 location);
+    // The mouse is gone (it left the window, or a touch began): nothing shows hover.
+    void endHover();
+    // The wheel turned `steps` with the mouse at a world design point.
+    void dispatchWheel(Vec2 location, float steps);
 
 private:
     std::vector<EventListener*> listenersFrontToBack() const;

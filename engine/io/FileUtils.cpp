@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace engine {
@@ -33,13 +34,14 @@ std::string absoluteDirectory(const std::string& directory)
     return withSlash(error ? directory : absolute.lexically_normal().string());
 }
 
-std::string defaultWritablePath()
+// $HOME, else the account's home from the password database, else the current directory.
+std::string homeDirectory()
 {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome)
-        return absoluteDirectory(withSlash(dataHome) + "numberplace/");
     const char* home = std::getenv("HOME");
-    return absoluteDirectory(withSlash(home && *home ? home : ".") + ".local/share/numberplace/");
+    if (home && *home)
+        return home;
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir && *account->pw_dir ? account->pw_dir : ".";
 }
 
 bool isRegularFile(const std::string& path)
@@ -79,7 +81,15 @@ FileUtils& FileUtils::getInstance()
     return instance;
 }
 
-FileUtils::FileUtils() : resourceRoot_(withSlash(NP_RESOURCES_DIR)), writablePath_(defaultWritablePath()) {}
+FileUtils::FileUtils() : writablePath_(absoluteDirectory(".")) {}
+
+std::string FileUtils::userDataDirectory(const std::string& applicationFolder)
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/')
+        return absoluteDirectory(withSlash(dataHome) + applicationFolder);
+    return absoluteDirectory(withSlash(homeDirectory()) + ".local/share/" + applicationFolder);
+}
 
 void FileUtils::setResourceRoot(const std::string& directory)
 {

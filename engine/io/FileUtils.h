@@ -15,17 +15,22 @@ class FileUtils {
 public:
     static FileUtils& getInstance();
 
-    // The packaged-asset root (the build's resources/ folder unless the host says otherwise).
+    // The packaged-asset root, given by the host (until then, the current directory).
     void setResourceRoot(const std::string& directory);
     const std::string& getResourceRoot() const { return resourceRoot_; }
     void setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
-    // Where the game may write: the directory set by the host, else
-    // $XDG_DATA_HOME/numberplace/, else ~/.local/share/numberplace/. Always absolute, ends
-    // with "/", and is created (with its parents) on first use.
+    // Where the game may write: the directory set by the host (until then, the current
+    // directory). Always absolute, ends with "/", and is created (with its parents) on first use.
     std::string getWritablePath();
     void setWritablePath(const std::string& directory);
+
+    // The desktop's folder for an application's data, by the XDG rules: "$XDG_DATA_HOME/<name>/"
+    // when that variable holds an absolute path (a relative one is ignored), else
+    // "<home>/.local/share/<name>/", the home being $HOME or, when HOME is unset or empty, the
+    // account's home in the password database.
+    static std::string userDataDirectory(const std::string& applicationFolder);
 
     // The full path of an existing file, or "" when there is none.
     std::string fullPathForFilename(const std::string& name) const;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -68,6 +69,64 @@ void Renderer::setViewport(const Rect& pixelViewport, float scale)
     applyClip();
 }
 
+Vec2 Renderer::toPixel(Vec2 worldPoint) const
+{
+    SDL_FRect pixel = mapRect(Rect(worldPoint.x, worldPoint.y, 0, 0), mapping_.viewport, mapping_.scale);
+    return Vec2(pixel.x, pixel.y);
+}
+
+void Renderer::pushPixelGrid(PixelGrid grid)
+{
+    grid_ = std::move(grid);
+}
+
+void Renderer::popPixelGrid()
+{
+    grid_ = PixelGrid();
+}
+
+namespace {
+
+// The whole pixel the grid gives an edge, if it lists it.
+std::optional<float> gridEdge(const std::vector<std::pair<float, float>>& edges, float exact)
+{
+    for (const auto& [at, whole] : edges)
+        if (std::fabs(at - exact) < 0.01f)
+            return whole;
+    return std::nullopt;
+}
+
+// One side of a rectangle in whole pixels. Edges the grid lists go where it says; a thin
+// fill keeps one width, measured from the edge the grid gives, else from the design origin's
+// side (the lower edge, at the end of a pixel row span, when `originAtEnd`); the rest is rounded.
+void snapSide(const std::vector<std::pair<float, float>>& edges, float start, float length, bool keepWidth,
+              float hairline, bool originAtEnd, int& snappedStart, int& snappedLength)
+{
+    std::optional<float> first = gridEdge(edges, start);
+    std::optional<float> last = gridEdge(edges, start + length);
+    const bool thin = keepWidth && length > 0 && length < hairline;
+    const float width = std::max(1.0f, std::round(length));
+    if (thin && !first && !last && originAtEnd)
+        last = std::round(start + length);
+    if (!first)
+        first = thin && last ? *last - width : std::round(start);
+    if (!last)
+        last = thin ? *first + width : std::round(start + length);
+    snappedStart = int(*first);
+    snappedLength = std::max(0, int(*last) - int(*first));
+}
+
+SDL_Rect snapped(const PixelGrid& grid, float scale, const SDL_FRect& pixels, bool keepThinWidth)
+{
+    SDL_Rect rect;
+    float hairline = Renderer::kHairline * scale;
+    snapSide(grid.columns, pixels.x, pixels.w, keepThinWidth, hairline, false, rect.x, rect.w);
+    snapSide(grid.rows, pixels.y, pixels.h, keepThinWidth, hairline, true, rect.y, rect.h);
+    return rect;
+}
+
+} // namespace
+
 void Renderer::clear(Color4B color)
 {
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -87,7 +146,7 @@ void Renderer::drawTexture(Texture* texture, const Rect& pixelRect, const Rect& 
     // Nodes only scale and move, so the quad stays axis-aligned; a negative scale mirrors it.
     int flip = (toWorld.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toWorld.d < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_FRect target = mapRect(toWorld.apply(localRect), mapping_.viewport, mapping_.scale);
-    SDL_Rect destination = toPixels(target);
+    SDL_Rect destination = snapped(grid_, mapping_.scale, target, false);
     if (destination.w == 0 || destination.h == 0)
         return;
     SDL_Rect source = {int(pixelRect.origin.x), int(pixelRect.origin.y), int(pixelRect.size.width),
@@ -105,7 +164,8 @@ void Renderer::fillRect(const Rect& localRect, const AffineTransform& toWorld, C
 {
     if (color.a == 0)
         return;
-    SDL_Rect destination = toPixels(mapRect(toWorld.apply(localRect), mapping_.viewport, mapping_.scale));
+    SDL_Rect destination =
+        snapped(grid_, mapping_.scale, mapRect(toWorld.apply(localRect), mapping_.viewport, mapping_.scale), true);
     if (destination.w == 0 || destination.h == 0)
         return;
     if (fillFrameSurface(destination.x, destination.y, destination.w, destination.h, color))
@@ -114,6 +174,45 @@ void Renderer::fillRect(const Rect& localRect, const AffineTransform& toWorld, C
     SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(sdl_, &destination);
+}
+
+namespace {
+
+Color4B pixelAt(SDL_Renderer* renderer, int x, int y)
+{
+    SDL_Rect one = {x, y, 1, 1};
+    uint8_t rgba[4] = {0, 0, 0, 255};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+    return Color4B(rgba[0], rgba[1], rgba[2], 255);
+}
+
+} // namespace
+
+void Renderer::fillBorders()
+{
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl_, &width, &height);
+    const Rect& viewport = mapping_.viewport;
+    SDL_Rect area = toPixels(SDL_FRect{viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height});
+    if (inTarget_ || area.w <= 0 || area.h <= 0 || (area.x <= 0 && area.y <= 0 && area.w >= width && area.h >= height))
+        return;
+    Color4B top = pixelAt(sdl_, area.x, area.y);
+    Color4B bottom = pixelAt(sdl_, area.x, area.y + area.h - 1);
+    const int below = area.y + area.h;
+    const int right = area.x + area.w;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    auto fill = [this](Color4B color, SDL_Rect bar) {
+        if (bar.w <= 0 || bar.h <= 0)
+            return;
+        SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, 255);
+        SDL_RenderFillRect(sdl_, &bar);
+    };
+    fill(top, {0, 0, width, area.y});
+    fill(bottom, {0, below, width, height - below});
+    fill(bottom, {0, area.y, area.x, area.h});
+    fill(bottom, {right, area.y, width - right, area.h});
+    applyClip();
 }
 
 void Renderer::pushClip(const Rect& worldRect)
@@ -132,7 +231,7 @@ void Renderer::popClip()
 
 void Renderer::applyClip()
 {
-    // Nothing is drawn outside the design area (the show-all borders stay black).
+    // Nothing is drawn outside the design area (the show-all borders are filled after the scene).
     SDL_Rect area = toPixels(SDL_FRect{mapping_.viewport.origin.x, mapping_.viewport.origin.y,
                                        mapping_.viewport.size.width, mapping_.viewport.size.height});
     if (!clips_.empty()) {

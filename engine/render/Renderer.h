@@ -14,8 +14,18 @@ namespace engine {
 
 class Texture;
 
+// Whole pixels for chosen edges. Each pair is an edge's exact position in pixels of the frame
+// and the whole pixel it is drawn at; a layout of cells and lines (a board) lists its edges so
+// that every line of one kind gets one width on screen, its cells taking up the difference.
+struct PixelGrid {
+    std::vector<std::pair<float, float>> columns; // x, from the frame's left
+    std::vector<std::pair<float, float>> rows;    // y, from the frame's top
+};
+
 // Draws design-space quads through SDL's renderer. World design points are mapped to pixels
-// of the current target: the frame's viewport, or a render texture.
+// of the current target: the frame's viewport, or a render texture. Edges land on whole
+// pixels: those of a pushed pixel grid where it lists them, the others rounded; a fill thinner
+// than kHairline points (a rule, a line) keeps one width wherever it lies.
 class Renderer {
 public:
     // `frameSurface` is the offscreen frame the software renderer draws into (null for a window):
@@ -25,6 +35,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    static constexpr float kHairline = 3;
+
     SDL_Renderer* sdl() const { return sdl_; }
     // Each renderer gets its own number; SDL frees a renderer's textures with it, so a texture
     // checks that its renderer still lives before freeing its part.
@@ -33,6 +45,14 @@ public:
 
     // Where world design points land: pixel = origin + point * scale, y flipped.
     void setViewport(const Rect& pixelViewport, float scale);
+    const Rect& getViewport() const { return mapping_.viewport; }
+    float getScale() const { return mapping_.scale; }
+    // A world design point in pixels of the current target (origin top-left).
+    Vec2 toPixel(Vec2 worldPoint) const;
+
+    // While pushed, the grid's edges are drawn at its whole pixels (grids do not nest).
+    void pushPixelGrid(PixelGrid grid);
+    void popPixelGrid();
     void clear(Color4B color);
 
     // Draws `pixelRect` (origin top-left) of `texture` onto `localRect` of a node; `toWorld`
@@ -40,6 +60,12 @@ public:
     void drawTexture(Texture* texture, const Rect& pixelRect, const Rect& localRect,
                      const AffineTransform& toWorld, Color4B tint);
     void fillRect(const Rect& localRect, const AffineTransform& toWorld, Color4B color);
+
+    // Fills the show-all borders around the frame's viewport with the colours the drawn design
+    // area has at its edge: the bar above with its top-left pixel's colour, the others with its
+    // bottom-left one's (where the screens show their background). Draws nothing when the
+    // viewport fills the frame.
+    void fillBorders();
 
     // Clips further drawing to a world design rectangle (intersected with the current clip).
     void pushClip(const Rect& worldRect);
@@ -67,6 +93,7 @@ private:
     std::vector<Rect> clips_;
     std::vector<Rect> savedClips_;
     bool inTarget_ = false;
+    PixelGrid grid_;
 };
 
 } // namespace engine

@@ -8,6 +8,8 @@ namespace {
 
 // The pressed look without a pressed image, and the disabled look without a disabled image.
 constexpr float kPressedShade = 0.75f;
+// Under the mouse a button darkens a little, a third of the way to its pressed look.
+constexpr float kHoverShade = 0.92f;
 constexpr float kDisabledShade = 0.85f;
 constexpr float kDisabledOpacity = 0.5f;
 
@@ -186,6 +188,8 @@ void Button::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t op
         imageOpacity = titleOpacity = faded(opacity, kDisabledOpacity);
     } else if (isHighlighted() && &image == &normal_) {
         imageColor = shaded(color, kPressedShade);
+    } else if (isHovered() && !isHighlighted()) {
+        imageColor = shaded(color, kHoverShade);
     }
     image.draw(renderer, toWorld, getContentSize(), imageOpacity, imageColor);
     if (!title_->getString().empty())

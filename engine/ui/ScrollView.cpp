@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/core/Director.h"
+#include "engine/events/PointerListener.h"
 #include "engine/events/TouchListener.h"
 #include "engine/ui/ScrollViewDelegate.h"
 #include "engine/ui/hitTesting.h"
@@ -51,6 +52,7 @@ bool ScrollView::init(const Size& viewSize, Node* container)
     listener_->onTouchMoved = [this](Touch* touch) { touchMoved(touch); };
     listener_->onTouchEnded = [this](Touch* touch) { touchEnded(touch, false); };
     listener_->onTouchCancelled = [this](Touch* touch) { touchEnded(touch, true); };
+    listener_.pointer()->onWheel = [this](Vec2 location, float steps) { return wheelAt(location, steps); };
     return true;
 }
 
@@ -254,6 +256,24 @@ void ScrollView::childTouchEnded()
     // When the view holds the touch too, its own end clears the mark.
     if (!tracking_)
         childClaimedTouch_ = false;
+}
+
+// --- wheel ---
+
+// A wheel step away from the player shows more of the list's top. The view takes the step
+// even at an end, so a list behind it does not scroll instead.
+bool ScrollView::wheelAt(Vec2 location, float steps)
+{
+    if (!touchEnabled_ || tracking_ || !scrollsY() || !isPointOnNode(this, location))
+        return false;
+    stopMotion();
+    Vec2 offset = getContentOffset();
+    float target = std::clamp(offset.y - steps * kWheelStep, axisY_.low(), axisY_.high());
+    if (target != offset.y) {
+        axisY_.jumpTo(target);
+        moveContentTo(Vec2(offset.x, target));
+    }
+    return true;
 }
 
 // --- motion after the finger lifted ---

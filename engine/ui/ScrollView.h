@@ -20,11 +20,13 @@ class Touch;
 //
 // A touch that begins inside the view is claimed and swallowed. Moving it more than
 // kDragThreshold points makes it a drag: the content follows the finger (with a rubber band
-// past the ends), then glides on after release and springs back inside.
+// past the ends), then glides on after release and springs back inside. The mouse wheel over
+// the view moves a vertical list kWheelStep points a step, never past its ends.
 class ScrollView : public Node {
 public:
     enum class Direction { Vertical, Horizontal, Both };
     static constexpr float kDragThreshold = 6;
+    static constexpr float kWheelStep = 40;
 
     // `container` may be null: an empty node is made.
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
@@ -90,6 +92,7 @@ private:
     void touchMoved(Touch* touch);
     void touchEnded(Touch* touch, bool cancelled);
     void followFinger(Touch* touch);
+    bool wheelAt(Vec2 location, float steps);
     void step(float dt);
     void startMotion();
     void stopMotion();

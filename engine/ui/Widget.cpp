@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/events/PointerListener.h"
 #include "engine/events/TouchListener.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/hitTesting.h"
@@ -29,6 +30,7 @@ bool Widget::init()
     listener_->onTouchMoved = [this](Touch* touch) { touchMoved(touch); };
     listener_->onTouchEnded = [this](Touch* touch) { touchEnded(touch); };
     listener_->onTouchCancelled = [this](Touch*) { touchCancelled(); };
+    listener_.pointer()->onHover = [this](Vec2 location, bool covered) { return hoverAt(location, covered); };
     return true;
 }
 
@@ -44,6 +46,7 @@ void Widget::onExit()
     tracking_ = false;
     scrollAncestor_ = nullptr;
     setHighlighted(false);
+    hovered_ = false;
     Node::onExit();
 }
 
@@ -135,6 +138,16 @@ void Widget::setHighlighted(bool highlighted)
         return;
     highlighted_ = highlighted;
     highlightChanged();
+}
+
+bool Widget::hoverAt(Vec2 worldPoint, bool covered)
+{
+    bool hovered = !covered && touchEnabled_ && enabled_ && hitTest(worldPoint);
+    if (hovered != hovered_) {
+        hovered_ = hovered;
+        highlightChanged();
+    }
+    return hovered;
 }
 
 void Widget::report(TouchPhase phase)

@@ -44,6 +44,9 @@ public:
     bool isSwallowTouches() const { return swallowTouches_; }
     // True while a claimed touch is held over the widget.
     bool isHighlighted() const { return highlighted_; }
+    // True while the mouse rests over the enabled widget without touching (and nothing in
+    // front of it has the pointer).
+    bool isHovered() const { return hovered_; }
 
     // Whether a world point lies on the widget and is not clipped away by an ancestor.
     virtual bool hitTest(Vec2 worldPoint) const;
@@ -52,7 +55,7 @@ public:
     void onExit() override;
 
 protected:
-    // The pressed look goes on and off with this.
+    // The pressed and the hover look go on and off with this.
     virtual void highlightChanged() {}
     // What the widget's pictures are drawn with, given the displayed opacity and colour that
     // draw() receives.
@@ -66,6 +69,7 @@ private:
     void touchCancelled();
     void finishTouch(TouchPhase phase);
     void setHighlighted(bool highlighted);
+    bool hoverAt(Vec2 worldPoint, bool covered);
     void report(TouchPhase phase);
     bool draggedAway() const;
 
@@ -77,6 +81,7 @@ private:
     bool swallowTouches_ = true;
     bool tracking_ = false;
     bool highlighted_ = false;
+    bool hovered_ = false;
 };
 
 } // namespace engine

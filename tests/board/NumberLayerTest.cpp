@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/View.h"
+#include "support/massTap.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,8 @@ protected:
 
     // Screen point of the centre of a mass.
     static engine::Vec2 centreOf(int mass) {
-        const float band = 320.0f / 9.0f;
-        return {band * (mass % 9 + 0.5f), 188 + 320 - band * (mass / 9 + 0.5f)};
+        const BoardPoint centre = massCentre(mass);
+        return {centre.x, centre.y};
     }
     void touch(engine::TouchPhase phase, engine::Vec2 point) {
         engine::Director::getInstance()->injectTouch(phase, point);

@@ -1,6 +1,7 @@
 #include "VirtualDisplay.h"
 
 #include <csignal>
+#include <string>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -9,7 +10,7 @@
 
 extern char** environ;
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const std::string& size) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return;
     // Xvfb picks a free display number itself and writes it to descriptor 3.
@@ -17,9 +18,10 @@ VirtualDisplay::VirtualDisplay() {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, pipeEnds[1], 3);
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    std::string geometry = size + "x24";
     char program[] = "Xvfb", displayFd[] = "-displayfd", three[] = "3", screen[] = "-screen", zero[] = "0",
-         size[] = "1024x1280x24", noTcp[] = "-nolisten", tcp[] = "tcp";
-    char* argv[] = {program, displayFd, three, screen, zero, size, noTcp, tcp, nullptr};
+         noTcp[] = "-nolisten", tcp[] = "tcp";
+    char* argv[] = {program, displayFd, three, screen, zero, geometry.data(), noTcp, tcp, nullptr};
     int error = posix_spawnp(&server_, program, &files, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&files);
     close(pipeEnds[1]);

@@ -6,8 +6,9 @@
 // A private X server (Xvfb) for running the program in a real window with no screen attached.
 class VirtualDisplay {
 public:
-    // Starts the server; isRunning() is false when Xvfb is missing or did not come up.
-    VirtualDisplay();
+    // Starts the server with one screen of `size` ("WIDTHxHEIGHT"); isRunning() is false when
+    // Xvfb is missing or did not come up.
+    explicit VirtualDisplay(const std::string& size = "1024x1280");
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

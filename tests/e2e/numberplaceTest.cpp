@@ -1,6 +1,7 @@
 // The `numberplace` program itself, started as a player or CI would start it.
 #include "VirtualDisplay.h"
 #include "programRun.h"
+#include "support/TemporaryDirectory.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -8,8 +9,10 @@
 #include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -59,9 +62,8 @@ protected:
         return run(args, script);
     }
 
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string dir = freshDirectory();
+    TemporaryDirectory scratch;
+    const std::string dir = scratch.path();
 };
 
 TEST_F(NumberplaceProgram, HelpListsTheFlags) {
@@ -103,6 +105,24 @@ TEST_F(NumberplaceProgram, RunsHeadlessWithoutADisplayAndWritesItsData) {
     EXPECT_EQ(pictureSize(dir + "first.png"), screenSize);
     EXPECT_FALSE(std::filesystem::exists(dir + "never.png"));
     EXPECT_TRUE(std::filesystem::exists(dir + "data/gamedata.db"));
+}
+
+TEST_F(NumberplaceProgram, WithoutHomeTheDataGoesToTheAccountsHomeAndARelativeDataHomeIsIgnored) {
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const std::filesystem::path data = std::filesystem::path(account->pw_dir) / ".local/share/numberplace";
+    if (std::filesystem::exists(data)) GTEST_SKIP() << data << " holds a player's data; it is left alone";
+    // The outermost folder the run makes, taken away again after it.
+    std::filesystem::path made = data;
+    while (!std::filesystem::exists(made.parent_path())) made = made.parent_path();
+
+    ProgramRun ok = runNumberplace({"--headless"}, "", dir, {"HOME", "XDG_DATA_HOME=relative/data"});
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    EXPECT_TRUE(std::filesystem::exists(data / "gamedata.db")) << data;
+    // Nothing under the directory it was started from.
+    EXPECT_FALSE(std::filesystem::exists(dir + ".local"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "relative"));
+    std::filesystem::remove_all(made);
 }
 
 TEST_F(NumberplaceProgram, TwoRunsOfOneScriptWriteTheSameShotsAndDumps) {

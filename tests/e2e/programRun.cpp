@@ -3,7 +3,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <stdexcept>
@@ -12,12 +11,6 @@
 
 extern char** environ;
 
-std::string freshDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-e2e-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    return pattern + "/";
-}
-
 std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -25,21 +18,26 @@ std::string readFile(const std::string& path) {
 
 namespace {
 
+// Whether one of `settings` ("NAME=VALUE", or "NAME" alone) names the variable ("NAME=...").
 bool isSetBy(const std::string& variable, const std::vector<std::string>& settings) {
-    for (const std::string& setting : settings)
-        if (variable.rfind(setting.substr(0, setting.find('=') + 1), 0) == 0) return true;
+    for (const std::string& setting : settings) {
+        const std::string name = setting.substr(0, setting.find('='));
+        if (variable.rfind(name + "=", 0) == 0) return true;
+    }
     return false;
 }
 
 // This process's environment without a display (a headless run must not need one), with `extra`
-// in place of what it sets.
+// in place of what it sets or unsets.
 std::vector<char*> environment(std::vector<std::string>& extra) {
     std::vector<char*> env;
     for (char** variable = environ; *variable; ++variable) {
-        if (!isSetBy(*variable, {"DISPLAY=", "WAYLAND_DISPLAY="}) && !isSetBy(*variable, extra))
+        if (!isSetBy(*variable, {"DISPLAY", "WAYLAND_DISPLAY"}) && !isSetBy(*variable, extra))
             env.push_back(*variable);
     }
-    for (std::string& variable : extra) env.push_back(variable.data());
+    for (std::string& variable : extra) {
+        if (variable.find('=') != std::string::npos) env.push_back(variable.data());
+    }
     env.push_back(nullptr);
     return env;
 }

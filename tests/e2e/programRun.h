@@ -12,7 +12,8 @@ struct ProgramRun {
 };
 
 // Runs the program with `args`, `input` on its standard input, in the directory `workDir`, with
-// no display in its environment unless `extraEnvironment` ("NAME=VALUE") gives one.
+// no display in its environment unless `extraEnvironment` gives one: "NAME=VALUE" sets a
+// variable, "NAME" alone leaves it out.
 ProgramRun runNumberplace(const std::vector<std::string>& args, const std::string& input, const std::string& workDir,
                           std::vector<std::string> extraEnvironment = {});
 
@@ -34,8 +35,5 @@ private:
     int input_ = -1;
     std::string workDir_;
 };
-
-// A new empty directory under the system's temporary directory.
-std::string freshDirectory();
 
 std::string readFile(const std::string& path);

@@ -5,8 +5,11 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/formatString.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <pwd.h>
 #include <thread>
+#include <unistd.h>
 
 using engine::FileUtils;
 using engine::HostMethods;
@@ -46,6 +49,44 @@ TEST_F(FilesAndHost, ARelativeWritableDirectoryIsMadeAbsolute)
     std::ofstream(writable + "gamedata.db") << "rows";
     EXPECT_TRUE(files.isFileExist(writable + "gamedata.db"));
     EXPECT_EQ(files.getStringFromFile(writable + "gamedata.db"), "rows");
+}
+
+TEST(UserDataDirectory, FollowsTheXdgRulesAndFallsBackOnTheAccountsHome)
+{
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const std::string accountHome = account->pw_dir;
+    struct Case {
+        const char* name;
+        const char* dataHome;  // null: unset
+        const char* home;      // null: unset
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"absolute data home", "/srv/data", "/home/player", "/srv/data/game/"},
+        {"data home with a slash", "/srv/data/", "/home/player", "/srv/data/game/"},
+        {"relative data home is ignored", "relative/data", "/home/player", "/home/player/.local/share/game/"},
+        {"empty data home", "", "/home/player", "/home/player/.local/share/game/"},
+        {"no data home", nullptr, "/home/player", "/home/player/.local/share/game/"},
+        {"no home", nullptr, nullptr, accountHome + "/.local/share/game/"},
+        {"empty home, relative data home", "data", "", accountHome + "/.local/share/game/"},
+    };
+    struct SavedVariable {
+        explicit SavedVariable(const char* name) : name(name), value(std::getenv(name) ? std::getenv(name) : "")
+        {
+            wasSet = std::getenv(name) != nullptr;
+        }
+        ~SavedVariable() { wasSet ? setenv(name, value.c_str(), 1) : unsetenv(name); }
+        const char* name;
+        std::string value;
+        bool wasSet = false;
+    } savedDataHome("XDG_DATA_HOME"), savedHome("HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.dataHome ? setenv("XDG_DATA_HOME", c.dataHome, 1) : unsetenv("XDG_DATA_HOME");
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        EXPECT_EQ(FileUtils::userDataDirectory("game"), std::filesystem::path(c.expected).lexically_normal().string());
+    }
 }
 
 TEST_F(FilesAndHost, FormatStringHandlesLongTexts)

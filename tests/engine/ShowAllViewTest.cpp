@@ -2,11 +2,13 @@
 
 #include "engine/render/ColorLayer.h"
 
+#include <vector>
+
 using namespace engine;
 
 using ShowAllView = EngineTest;
 
-TEST_F(ShowAllView, DesignAreaIsScaledUniformlyAndCentredWithBlackBorders)
+TEST_F(ShowAllView, DesignAreaIsScaledUniformlyAndCentredWithBordersInItsEdgeColours)
 {
     struct Case {
         int width, height;
@@ -26,17 +28,30 @@ TEST_F(ShowAllView, DesignAreaIsScaledUniformlyAndCentredWithBlackBorders)
         EXPECT_EQ(view->frameToDesign(Vec2(v.getMaxX(), v.getMinY())), Vec2(320, 548));
     }
 
-    // The last frame (320 x 1000): white inside the design area, black borders.
+    // The last frame (320 x 1000): white inside the design area, with a red top row and a blue
+    // bottom row; nothing of the larger white layer shows outside, the bar above takes the top
+    // row's colour and the bar below the bottom row's.
     auto* scene = Scene::create();
     auto* white = ColorLayer::create(Color4B(255, 255, 255, 255), 400, 600); // larger than the design area
     white->setPosition(-40, -26);
     scene->addChild(white);
+    auto* top = ColorLayer::create(Color4B(255, 0, 0, 255), 320, 2);
+    top->setPosition(0, 546);
+    scene->addChild(top);
+    auto* bottom = ColorLayer::create(Color4B(0, 0, 255, 255), 320, 2);
+    scene->addChild(bottom);
     director()->runWithScene(scene);
     frames(1);
     Image frame = director()->getView()->readPixels();
-    auto red = [&frame](int x, int y) { return frame.rgba[(size_t(y) * frame.width + x) * 4]; };
-    EXPECT_EQ(red(160, 225), 0);
-    EXPECT_EQ(red(160, 226), 255);
-    EXPECT_EQ(red(160, 773), 255);
-    EXPECT_EQ(red(160, 774), 0);
+    auto pixel = [&frame](int x, int y) {
+        const uint8_t* p = &frame.rgba[(size_t(y) * frame.width + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    const std::vector<int> red = {255, 0, 0}, blue = {0, 0, 255}, whiteColour = {255, 255, 255};
+    EXPECT_EQ(pixel(160, 0), red);
+    EXPECT_EQ(pixel(160, 225), red);
+    EXPECT_EQ(pixel(160, 228), whiteColour);
+    EXPECT_EQ(pixel(160, 771), whiteColour);
+    EXPECT_EQ(pixel(160, 774), blue);
+    EXPECT_EQ(pixel(319, 999), blue);
 }

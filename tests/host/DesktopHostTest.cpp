@@ -1,8 +1,16 @@
+#include "engine/app/Application.h"
 #include "engine/app/HostMethods.h"
+#include "engine/io/FileUtils.h"
 #include "host/DesktopHost.h"
 #include "host/webAddress.h"
+#include "support/TemporaryDirectory.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -114,6 +122,91 @@ TEST(DesktopHost, AWindowedHostRefusesToOpenAnythingButAWebAddress) {
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "numberplace: not opening \"file:///etc/passwd\\nsecond\": only http and https addresses open\n");
     EXPECT_EQ(lines, (std::vector<std::string>{"host: openUrl file:///etc/passwd\\nsecond"}));
+}
+
+// The notices' texts in English, from the shipped tables.
+void readEnglishTexts() {
+    engine::FileUtils::getInstance().setResourceRoot(NP_RESOURCES_DIR);
+    engine::Application::setCurrentLanguageCode("en");
+}
+
+TEST(DesktopHost, ASharedPictureIsKeptAndThePlayerToldWhere) {
+    readEnglishTexts();
+    TemporaryDirectory scratch;
+    std::filesystem::path folder = scratch.path();
+    std::string shot = (folder / "screenshot.jpg").string();
+    std::ofstream(shot, std::ios::binary) << "jpeg";
+    std::vector<std::string> notices;
+    DesktopHost::Settings settings;
+    settings.notify = [&](const std::string& text) { notices.push_back(text); };
+    LoggedHost logged(settings);
+    logged.call(share, "postWithImage", "(ILjava/lang/String;Ljava/lang/String;)V", {"0", "Cleared!", shot});
+
+    // Headless, the picture stays beside the screenshot; a window puts it in the pictures folder.
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("NumberPlace ", 0) == 0) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(logged.lines, (std::vector<std::string>{"host: post 0 Cleared! image " + shot,
+                                                      "host: picture " + kept[0].string()}));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find(kept[0].string()), std::string::npos) << notices[0];
+
+    std::filesystem::remove(shot);
+    logged.call(share, "postWithImage", "(ILjava/lang/String;Ljava/lang/String;)V", {"0", "Again", shot});
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1], "The picture could not be saved. The message is on the clipboard.");
+}
+
+// A windowed host whose notices are kept, with PATH set to `programs` while it opens pages.
+struct WindowedHost {
+    explicit WindowedHost(const std::filesystem::path& programs)
+        : oldPath(std::getenv("PATH")),
+          host(settings(), [](const std::string&) {}) {
+        setenv("PATH", programs.c_str(), 1);
+    }
+    ~WindowedHost() { setenv("PATH", oldPath.c_str(), 1); }
+
+    DesktopHost::Settings settings() {
+        DesktopHost::Settings settings;
+        settings.notify = [this](const std::string& text) { notices.push_back(text); };
+        return settings;
+    }
+    void open() {
+        (*engine::HostMethods::find(activity, "openUrl", "(Ljava/lang/String;)V"))({"https://example.org"});
+    }
+
+    std::string oldPath;
+    std::vector<std::string> notices;
+    DesktopHost host;
+};
+
+TEST(DesktopHost, WhenNoOpenerWorksThePlayerIsToldOnce) {
+    readEnglishTexts();
+    TemporaryDirectory scratch;
+    std::filesystem::path programs = scratch.path();
+    const std::string told = "Pages cannot be opened here: no web browser could be started. Is xdg-utils installed?";
+    {
+        WindowedHost windowed(programs);  // no xdg-open at all
+        testing::internal::CaptureStderr();
+        windowed.open();
+        windowed.open();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot start xdg-open"), std::string::npos);
+        EXPECT_EQ(windowed.notices, std::vector<std::string>{told});
+    }
+    // An opener that starts but finds no browser is heard of when it ends.
+    std::ofstream(programs / "xdg-open") << "#!/bin/sh\nexit 3\n";
+    std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_all);
+    WindowedHost windowed(programs);
+    testing::internal::CaptureStderr();
+    windowed.open();
+    for (int frame = 0; frame < 500 && windowed.notices.empty(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        windowed.host.beginFrame();
+    }
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("xdg-open could not open the page (status 3)"),
+              std::string::npos);
+    EXPECT_EQ(windowed.notices, std::vector<std::string>{told});
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsAddressesOpen) {

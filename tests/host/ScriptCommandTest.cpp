@@ -26,7 +26,12 @@ TEST(ScriptCommand, ReadsEveryCommand) {
         {"up 5 6", Kind::Up, 5, 6, 0, ""},
         {"cancel 7 8", Kind::Cancel, 7, 8, 0, ""},
         {"hold 10 20 1.5", Kind::Hold, 10, 20, 1.5, ""},
-        {"key back", Kind::KeyBack, 0, 0, 0, ""},
+        {"key back", Kind::Key, 0, 0, 0, ""},
+        {"keydown ctrl+z", Kind::KeyDown, 0, 0, 0, ""},
+        {"keyup 5", Kind::KeyUp, 0, 0, 0, ""},
+        {"wheel 160 300 -1.5", Kind::Wheel, 160, 300, 0, ""},
+        {"hover 10 20", Kind::Hover, 10, 20, 0, ""},
+        {"frame out/window.png", Kind::Frame, 0, 0, 0, "out/window.png"},
         {"wait 0.5", Kind::Wait, 0, 0, 0.5, ""},
         {"wait 0", Kind::Wait, 0, 0, 0, ""},
         {"wait 86400", Kind::Wait, 0, 0, 86400, ""},
@@ -45,6 +50,36 @@ TEST(ScriptCommand, ReadsEveryCommand) {
         EXPECT_DOUBLE_EQ(command->seconds, c.seconds) << c.line;
         EXPECT_EQ(command->argument, c.argument) << c.line;
     }
+}
+
+TEST(ScriptCommand, NamesKeysWithTheirModifiers) {
+    struct Case {
+        std::string line;
+        engine::KeyCode code;
+        bool ctrl, shift, alt;
+    };
+    using engine::KeyCode;
+    const Case cases[] = {
+        {"key 5", KeyCode::Digit5, false, false, false},
+        {"key 0", KeyCode::Digit0, false, false, false},
+        {"key M", KeyCode::M, false, false, false},
+        {"key escape", KeyCode::Back, false, false, false},
+        {"key Enter", KeyCode::Enter, false, false, false},
+        {"key left", KeyCode::Left, false, false, false},
+        {"key backspace", KeyCode::Backspace, false, false, false},
+        {"key ctrl+z", KeyCode::Z, true, false, false},
+        {"key Ctrl+Shift+Z", KeyCode::Z, true, true, false},
+        {"keydown alt+space", KeyCode::Space, false, false, true},
+    };
+    for (const Case& c : cases) {
+        std::optional<ScriptCommand> command = ScriptCommand::parse(c.line);
+        ASSERT_TRUE(command) << c.line;
+        EXPECT_EQ(command->key.code, c.code) << c.line;
+        EXPECT_EQ(command->key.ctrl, c.ctrl) << c.line;
+        EXPECT_EQ(command->key.shift, c.shift) << c.line;
+        EXPECT_EQ(command->key.alt, c.alt) << c.line;
+    }
+    EXPECT_FLOAT_EQ(ScriptCommand::parse("wheel 1 2 -1.5")->steps, -1.5f);
 }
 
 TEST(ScriptCommand, SkipsBlankLinesAndComments) {
@@ -78,6 +113,13 @@ TEST(ScriptCommand, SaysWhatIsWrongWithABadLine) {
         {"hold 1 2 86401", "cannot be longer than a day"},
         {"key home", "expected \"key back\""},
         {"key", "expected \"key back\""},
+        {"key ctrl+", "unknown key \"ctrl+\""},
+        {"key hyper+z", "unknown key \"hyper+z\""},
+        {"keydown", "expected \"key back\", \"keydown 5\""},
+        {"wheel 1 2", "expected \"wheel X Y STEPS\""},
+        {"wheel 1 2 lots", "bad number \"lots\""},
+        {"hover 1", "expected \"hover X Y\""},
+        {"frame", "expected \"frame FILE\""},
         {"quit now", "expected \"quit\""},
         {"shot", "expected \"shot FILE\""},
         {"dump   ", "expected \"dump FILE\""},

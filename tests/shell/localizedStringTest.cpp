@@ -167,6 +167,12 @@ const std::map<std::string, std::vector<LocalizedArg>> kGameKeys = {
     {"cancel", {}}, {"return_confirm", {}}, {"return", {}}, {"numberplace_mistake", {}},
     {"share_complete_text", {std::string("Basic"), std::string("03:07")}},
     {"complete", {}}, {"clear_time", {std::string("03:07")}}, {"share_text", {}},
+    {"notice_save_failed", {}}, {"notice_save_failed_read_only", {}},
+    {"notice_save_failed_disk_full", {}}, {"notice_save_failed_no_folder", {}},
+    {"notice_save_failed_busy", {}}, {"notice_already_running", {}},
+    {"notice_database_recovered", {}},
+    {"notice_picture_saved", {std::string("~/Pictures/NumberPlace 2026-12-24 03.20.15.jpg")}},
+    {"notice_picture_not_saved", {}}, {"notice_no_opener", {}},
 };
 
 std::string readShippedTable(const std::string& folder)
@@ -180,7 +186,7 @@ std::string readShippedTable(const std::string& folder)
 
 TEST(ShippedTables, EveryKeyWithItsPlaceholders)
 {
-    ASSERT_EQ(kGameKeys.size(), 37u);
+    ASSERT_EQ(kGameKeys.size(), 47u);
     for (const char* folder : {"en.lproj", "ja.lproj", "ko.lproj"}) {
         const auto table = LocalizedParse(readShippedTable(folder));
         EXPECT_EQ(table.size(), kGameKeys.size()) << folder << ": only the game's keys";

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "TestDatabase.h"
-#include "engine/io/FileUtils.h"
 #include "store/DatabaseExtra.h"
+#include "store/TableQuestions.h"
 #include "store/record/DatabaseTable.h"
 
 namespace {
@@ -20,18 +20,13 @@ class DatabaseExtraTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        savedRoot = files.getResourceRoot();
-        files.setResourceRoot(resources.path());
-        files.setWritablePath(writable.path());
+        DatabaseExtra::setPlaces(writable.path(), asset);
         createGameDatabase(asset);
         sqlRows(asset, "INSERT INTO questions VALUES (1, 'beginner', 1);"
                        "PRAGMA wal_checkpoint(TRUNCATE)");
         fs::remove(asset + "-wal");
         fs::remove(asset + "-shm");
     }
-    void TearDown() override { engine::FileUtils::getInstance().setResourceRoot(savedRoot); }
-
     // What the writable directory holds besides the database itself.
     std::vector<std::string> strayFiles() const
     {
@@ -55,7 +50,6 @@ protected:
     TemporaryDirectory resources;
     TemporaryDirectory writable;
     std::string asset = resources.path() + "gamedata.db";
-    std::string savedRoot;
 };
 
 TEST_F(DatabaseExtraTest, DbPathIsTheWritableDirectoryAndTheFileName)
@@ -86,14 +80,15 @@ TEST_F(DatabaseExtraTest, AnExistingCopyIsKept)
 
 TEST_F(DatabaseExtraTest, ACopyInAWritableDirectoryGivenRelativeIsKept)
 {
-    // "--writable-dir saves", or a relative $XDG_DATA_HOME: the copy is found where it is,
+    // A writable directory given relative ("--writable-dir saves"): the copy is found where it is,
     // not looked for among the shipped files.
     struct InWritableDirectory {
         explicit InWritableDirectory(const std::string& path) { fs::current_path(path); }
         ~InWritableDirectory() { fs::current_path(saved); }
         fs::path saved = fs::current_path();
     } inWritable(writable.path());
-    engine::FileUtils::getInstance().setWritablePath("saves");
+    fs::create_directory("saves");  // as the shell's writable directory is, before the store sees it
+    DatabaseExtra::setPlaces("saves", asset);
     DatabaseExtra::copyDB();
     ASSERT_EQ(fs::path(DatabaseExtra::getDbPath()), fs::absolute("saves/gamedata.db"));
     sqlRows(DatabaseExtra::getDbPath(), "INSERT INTO question_results VALUES (1, 40, 2)");

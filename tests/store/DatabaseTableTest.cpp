@@ -3,6 +3,10 @@
 #include <filesystem>
 
 #include "TestDatabase.h"
+#include "store/TableQuestionInputs.h"
+#include "store/TableQuestionResults.h"
+#include "store/TableQuestions.h"
+#include "store/TableQuestionsData.h"
 #include "store/record/DatabaseTable.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "TestDatabase.h"
-#include "engine/io/FileUtils.h"
 #include "store/DatabaseExtra.h"
 
 // A game database in a fresh writable directory, holding a few questions of every kind:
@@ -16,7 +15,7 @@ class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::FileUtils::getInstance().setWritablePath(directory.path());
+        DatabaseExtra::setPlaces(directory.path(), "");
         path = DatabaseExtra::getDbPath();
         createGameDatabase(path);
         sql("INSERT INTO questions_data VALUES"

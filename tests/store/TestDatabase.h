@@ -12,33 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "store/TableQuestionInputs.h"
-#include "store/TableQuestionResults.h"
-#include "store/TableQuestions.h"
-#include "store/TableQuestionsData.h"
+#include "store/gameSchema.h"
+#include "support/TemporaryDirectory.h"
 #include "store/record/DatabaseConnection.h"
 #include "store/record/sqlText.h"
-
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot make a temporary directory");
-        }
-        path_ = pattern + "/";
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    // Ends with "/", as the writable directory does.
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // Runs SQL on the file directly, outside the store; every row as its columns joined by "|",
 // null columns as "NULL".
@@ -70,39 +47,10 @@ inline std::vector<std::string> sqlRows(const std::string& path, const std::stri
     return rows;
 }
 
-// "id INTEGER PRIMARY KEY, type TEXT NOT NULL, ...": a column list as the shipped file's
-// schema writes it.
-inline std::string columnDefinitionsText(const ColumnDefinitions& columns)
-{
-    std::string text;
-    for (const ColumnDefinition& column : columns) {
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text += column.name + (column.type == ColumnType::Text ? " TEXT" : " INTEGER");
-        if (column.flags & PrimaryKey) {
-            text += " PRIMARY KEY";
-        }
-        if (column.flags & NotNull) {
-            text += " NOT NULL";
-        }
-    }
-    return text;
-}
-
-inline std::string createStatement(const std::string& table, const ColumnDefinitions& columns)
-{
-    return "CREATE TABLE " + table + " (" + columnDefinitionsText(columns) + ");";
-}
-
 // The shipped file's shape: the four tables, empty, in write-ahead-log mode.
 inline void createGameDatabase(const std::string& path)
 {
-    sqlRows(path, "PRAGMA journal_mode = WAL;"
-        + createStatement(TableQuestions::table(), TableQuestions::field())
-        + createStatement(TableQuestionsData::table(), TableQuestionsData::field())
-        + createStatement(TableQuestionInputs::table(), TableQuestionInputs::field())
-        + createStatement(TableQuestionResults::table(), TableQuestionResults::field()));
+    sqlRows(path, "PRAGMA journal_mode = WAL;" + gameSchemaScript());
 }
 
 // An 81-character puzzle string made of one repeated digit, enough to tell puzzles apart.

@@ -36,7 +36,7 @@ void expectEveryOperationQuietlyEmpty()
 TEST(StoreFailure, MissingDatabaseIsNotCreated)
 {
     TemporaryDirectory directory;
-    engine::FileUtils::getInstance().setWritablePath(directory.path());
+    DatabaseExtra::setPlaces(directory.path(), "");
     expectEveryOperationQuietlyEmpty();
     EXPECT_FALSE(std::filesystem::exists(DatabaseExtra::getDbPath()));
 }
@@ -44,7 +44,7 @@ TEST(StoreFailure, MissingDatabaseIsNotCreated)
 TEST(StoreFailure, DamagedDatabaseIsLeftAsItIs)
 {
     TemporaryDirectory directory;
-    engine::FileUtils::getInstance().setWritablePath(directory.path());
+    DatabaseExtra::setPlaces(directory.path(), "");
     const std::string garbage(8192, '\x5a');
     std::ofstream(DatabaseExtra::getDbPath(), std::ios::binary) << garbage;
     expectEveryOperationQuietlyEmpty();
@@ -54,7 +54,7 @@ TEST(StoreFailure, DamagedDatabaseIsLeftAsItIs)
 TEST(StoreFailure, DatabaseWithoutTables)
 {
     TemporaryDirectory directory;
-    engine::FileUtils::getInstance().setWritablePath(directory.path());
+    DatabaseExtra::setPlaces(directory.path(), "");
     sqlRows(DatabaseExtra::getDbPath(), "PRAGMA user_version = 1");
     expectEveryOperationQuietlyEmpty();
 }

@@ -1,5 +1,6 @@
 #include "gradeChecks.h"
 
+#include "store/gameSchema.h"
 #include "sudoku/Grader.h"
 #include "sudoku/Level.h"
 #include "sudoku/Solver.h"
@@ -70,20 +71,12 @@ bool isDigits(const std::string& text, char lowest)
 
 TEST_F(ShippedDatabase, HasTheFourTablesColumnForColumn)
 {
-    // name, type, not null, primary key, as PRAGMA table_info reports them.
-    const std::map<std::string, std::vector<Row>> expected {
-        { "questions", { { "id", "INTEGER", "0", "1" }, { "type", "TEXT", "1", "0" }, { "question_data_id", "INTEGER", "1", "0" } } },
-        { "questions_data",
-            { { "id", "INTEGER", "0", "1" }, { "type", "TEXT", "1", "0" }, { "question", "TEXT", "1", "0" },
-                { "answer", "TEXT", "1", "0" } } },
-        { "question_inputs",
-            { { "id", "INTEGER", "0", "1" }, { "inputs", "TEXT", "0", "0" }, { "histories", "TEXT", "0", "0" },
-                { "checks", "TEXT", "0", "0" }, { "history_point", "INTEGER", "0", "0" } } },
-        { "question_results", { { "id", "INTEGER", "0", "1" }, { "time", "INTEGER", "0", "0" }, { "status", "INTEGER", "1", "0" } } },
-    };
-    for (const auto& [table, columns] : expected) {
-        EXPECT_EQ(rows("SELECT name, type, \"notnull\", pk FROM pragma_table_info('" + table + "')"), columns) << table;
+    // The game's own table definitions, word for word, and no other table.
+    std::vector<Row> definitions;
+    for (const std::string& statement : gameTableStatements()) {
+        definitions.push_back({ statement });
     }
+    EXPECT_EQ(rows("SELECT sql FROM sqlite_master WHERE type = 'table' ORDER BY rowid"), definitions);
     EXPECT_EQ(rows("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::vector<Row> { { "4" } });
     EXPECT_EQ(rows("SELECT count(*) FROM question_inputs"), std::vector<Row> { { "0" } });
     EXPECT_EQ(rows("SELECT count(*) FROM question_results"), std::vector<Row> { { "0" } });

@@ -4,8 +4,8 @@
 
 #include <string>
 
-// The public puzzle sets beside the project, by file name.
+// The public puzzle sets in tests/data, by file name.
 inline std::vector<Grid> readPuzzleSet(const std::string& name, std::size_t limit = SIZE_MAX)
 {
-    return readPuzzleFile(std::string(NP_SHARED_DATA_DIR) + "/puzzles/" + name, limit);
+    return readPuzzleFile(std::string(NP_TEST_DATA_DIR) + "/data/" + name, limit);
 }

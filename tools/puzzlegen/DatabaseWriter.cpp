@@ -1,5 +1,7 @@
 #include "tools/puzzlegen/DatabaseWriter.h"
 
+#include "store/gameSchema.h"
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -9,15 +11,6 @@
 #include <memory>
 
 namespace {
-
-constexpr const char* kSchema[] = {
-    "CREATE TABLE questions (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question_data_id INTEGER NOT NULL)",
-    "CREATE TABLE questions_data (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question TEXT NOT NULL, answer TEXT "
-    "NOT NULL)",
-    "CREATE TABLE question_inputs (id INTEGER PRIMARY KEY, inputs TEXT, histories TEXT, checks TEXT, history_point "
-    "INTEGER)",
-    "CREATE TABLE question_results (id INTEGER PRIMARY KEY, time INTEGER, status INTEGER NOT NULL)",
-};
 
 struct CloseDatabase {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -139,7 +132,7 @@ bool build(const std::string& path, const Catalogue& catalogue, std::string& err
     }
     Session session(db.get());
     bool ok = session.execute(std::string("PRAGMA journal_mode=") + DatabaseWriter::kJournalMode);
-    for (const char* sql : kSchema) {
+    for (const std::string& sql : gameTableStatements()) {
         ok = ok && session.execute(sql);
     }
     ok = ok && session.execute("BEGIN") && fillTables(session, catalogue) && session.execute("COMMIT");

@@ -8,11 +8,9 @@
 #include "shell/storeAddresses.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
+#include "support/massTap.h"
 
 namespace {
-
-constexpr float kBoardTop = 508;
-constexpr float kMass = 320.0f / 9;
 
 void setClearCount(int clears)
 {
@@ -53,9 +51,7 @@ protected:
             if (question[mass] != '0') {
                 continue;
             }
-            const float x = (static_cast<float>(mass % 9) + 0.5f) * kMass;
-            const float y = kBoardTop - (static_cast<float>(mass / 9) + 0.5f) * kMass;
-            script += "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+            script += tapMass(mass);
             script += std::string("tap @Button_") + answer[mass] + "\n";
         }
         run(script + "wait 1");

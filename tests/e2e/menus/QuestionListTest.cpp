@@ -12,6 +12,17 @@
 
 class QuestionList : public MenusTour {
 protected:
+    // The picture the Edit button shows.
+    std::string editButtonImage() const
+    {
+        for (const Shown& node : nodes()) {
+            if (node.name == "edit") {
+                return node.image;
+            }
+        }
+        return "";
+    }
+
     // The right edge of the node showing `text` or `image` in list row `row`.
     float rightEdgeInRow(int row, const std::string& textOrImage) const
     {
@@ -71,13 +82,16 @@ TEST_F(QuestionList, EditModeMakesRoomForResetButtonsAndKeepsTheScrollPosition)
     openCategory(kBeginnerRow);
     scrollToRow(30);
     const float offset = listOffset();
+    EXPECT_EQ(editButtonImage(), "buttonNav.png");
     run("tap @edit\nwait 0.1");
+    EXPECT_EQ(editButtonImage(), "buttonNavOn.png") << "the button stays held down while the mode is on";
     EXPECT_EQ(listOffset(), offset);
     EXPECT_EQ(rightEdgeInRow(30, "00:00"), 220);
     EXPECT_EQ(rightEdgeInRow(30, "star_03.png"), 250);
     EXPECT_EQ(rightEdgeInRow(30, "Reset"), 317);
 
     run("tap @edit\nwait 0.1");
+    EXPECT_EQ(editButtonImage(), "buttonNav.png");
     EXPECT_EQ(listOffset(), offset);
     EXPECT_EQ(rightEdgeInRow(30, "00:00"), 280);
     EXPECT_EQ(rightEdgeInRow(30, "star_03.png"), 310);

@@ -4,6 +4,8 @@
 #include "e2e/menus/MenusTour.h"
 
 #include "board/boardGeometry.h"
+#include "support/massTap.h"
+#include "support/savedInputs.h"
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
@@ -17,31 +19,9 @@
 namespace {
 
 constexpr int kBeginnerRow = 1;
-constexpr float kBoardTop = 508;
-constexpr float kMass = 320.0f / 9;
-
-std::string tapMass(int mass) {
-    const float x = (static_cast<float>(mass % 9) + 0.5f) * kMass;
-    const float y = kBoardTop - (static_cast<float>(mass / 9) + 0.5f) * kMass;
-    return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
 
 std::string key(char digit) {
     return std::string("tap @Button_") + digit + "\n";
-}
-
-// The inputs text of a solved board, built from the question and the answer: one member per
-// blank mass holding its answer, and the memo digit of `memoMass`, in byte order of their keys.
-std::string solvedInputsText(const std::string& question, const std::string& answer, int memoMass) {
-    std::map<std::string, std::string> members;
-    for (int mass = 0; mass < 81; ++mass) {
-        if (question[mass] != '0') continue;
-        const std::string memo = mass == memoMass ? std::string("\"") + answer[mass] + "\"" : "";
-        members[std::to_string(mass)] = "{\"memo\":[" + memo + "],\"number\":\"" + answer[mass] + "\"}";
-    }
-    std::string text;
-    for (const auto& [mass, member] : members) text += (text.empty() ? "{" : ",") + ("\"" + mass + "\":" + member);
-    return text + "}";
 }
 
 }  // namespace
@@ -97,7 +77,10 @@ TEST_F(WholePuzzle, IsPlayedAndClearedThroughTheScreensAndLeavesTheRightRows) {
     EXPECT_TRUE(showsText(std::string("Time ") + clock)) << clock;
 
     const RowMap progress = TableQuestionInputs::findOneById(id);
-    EXPECT_EQ(progress.at("inputs").asText(), solvedInputsText(question, answer, first));
+    // Every blank holds its answer; the first mass keeps its hidden pencil mark.
+    std::map<int, std::string> answers;
+    for (int mass : blanks) answers[mass] = answer.substr(mass, 1);
+    EXPECT_EQ(progress.at("inputs").asText(), savedInputsText(question, answers, {{first, answers[first]}}));
     EXPECT_EQ(progress.at("histories").asText(), "[]");
     EXPECT_EQ(progress.at("checks").asText(), R"({"1":0,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"8":0,"9":0})");
     EXPECT_EQ(progress.at("history_point").asInteger(), 0);

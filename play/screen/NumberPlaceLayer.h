@@ -2,10 +2,9 @@
 
 #include "board/NumberLayer.h"
 #include "board/NumberLayerDelegate.h"
-#include "menus/category_t.h"
-#include "play/CheckSheet.h"
-#include "play/PlayHistory.h"
-#include "play/PuzzleInputs.h"
+#include "shell/category_t.h"
+#include "play/PlaySession.h"
+#include "play/screen/PlayRecords.h"
 
 #include "engine/core/Scene.h"
 #include "engine/events/KeyCode.h"
@@ -27,8 +26,8 @@ class Widget;
 class ClearLayer;
 
 // The play screen: one question played on the board, with the keyboard, the status line, the
-// check sheet, undo and redo, the clock and the clear. The whole play state is saved after every
-// move and restored when the question is opened again.
+// check sheet, undo and redo, the clock and the clear. The play session holds the state and its
+// rules and saves every change; the screen asks it to act and shows what changed.
 class NumberPlaceLayer : public engine::Layer, public NumberLayerDelegate {
 public:
     static engine::Scene* createScene(category_t category, int questionId, int offsetIdx);
@@ -37,12 +36,12 @@ public:
     ~NumberPlaceLayer() override;
     std::string typeName() const override { return "NumberPlaceLayer"; }
 
-    virtual int getQuestionId() const { return questionId; }
-    virtual void setQuestionId(int id) { questionId = id; }
+    virtual int getQuestionId() const { return session.getQuestionId(); }
+    virtual void setQuestionId(int id) { session.setQuestionId(id); }
     virtual category_t getCategory() const { return category; }
     virtual void setCategory(category_t newCategory) { category = std::move(newCategory); }
-    virtual int getStatus() const { return status; }
-    virtual void setStatus(int newStatus) { status = newStatus; }
+    virtual int getStatus() const { return session.getStatus(); }
+    virtual void setStatus(int newStatus) { session.setStatus(newStatus); }
     virtual int getOffsetIdx() const { return offsetIdx; }
     virtual void setOffsetIdx(int idx) { offsetIdx = idx; }
 
@@ -58,9 +57,9 @@ public:
 
     // --- puzzle state ---
     void createData();
-    bool isInputEnableMass(int mass) const { return puzzle.isInputEnableMass(mass); }
-    int getNumberFromMass(int mass) const { return puzzle.getNumberFromMass(mass); }
-    int countBlankMass() const { return puzzle.countBlankMass(); }
+    bool isInputEnableMass(int mass) const { return getPuzzle().isInputEnableMass(mass); }
+    int getNumberFromMass(int mass) const { return getPuzzle().getNumberFromMass(mass); }
+    int countBlankMass() const { return getPuzzle().countBlankMass(); }
 
     // --- input ---
     void pressedNumber(engine::Widget* sender, engine::TouchPhase phase);
@@ -80,7 +79,9 @@ public:
     void save(bool skipWhenCleared = true);
 
     // --- clear and clock ---
-    bool isClear() const { return puzzle.isClear(); }
+    bool isClear() const { return getPuzzle().isClear(); }
+    // The clear as the player sees it, once the session has stored it: the clock stops, the
+    // clear counts for the prompts and the clear dialog opens.
     void gameClear();
     void gameNotClear();
     void finishAlert();
@@ -105,12 +106,12 @@ public:
     void updateNumberColor();
 
     // What the screen holds, for its owner's tests and tools.
-    const PuzzleInputs& getPuzzle() const { return puzzle; }
-    const PlayHistory& getHistory() const { return history; }
-    const CheckSheet& getCheckSheet() const { return checkSheet; }
+    const PuzzleInputs& getPuzzle() const { return session.getPuzzle(); }
+    const PlayHistory& getHistory() const { return session.getHistory(); }
+    const CheckSheet& getCheckSheet() const { return session.getCheckSheet(); }
     NumberLayer* getNumberLayer() const { return numberLayer; }
-    float getElapsedTime() const { return elapsedTime; }
-    bool getMemoMode() const { return memoMode; }
+    float getElapsedTime() const { return session.getElapsedTime(); }
+    bool getMemoMode() const { return session.getMemoMode(); }
     bool isAlertShowing() const { return alertShowing; }
     ClearLayer* getClearDialog() const { return clearDialog; }
 
@@ -119,33 +120,23 @@ private:
     void initKeyboard();
     void initChecksheet();
     void initQuestion();
-    void restoreSavedProgress();
-    void preparePlayState();
+    void showMove(const MoveResult& move);
     void refreshAfterInput();
-    void runClearCheck();
     void pressedHistoryKey(engine::TouchPhase phase, const char* allKey, void (NumberPlaceLayer::*all)(float),
                            void (NumberPlaceLayer::*one)(bool));
-    void replayOld(const HistoryEntry& entry);
-    void replayNew(const HistoryEntry& entry);
-    void showNumberText(const std::string& number);
     void onKeyReleased(engine::KeyCode key);
     void handleBack();
     engine::Widget* findNode(const std::string& name) const;
 
-    int questionId = 0;
+    PlayRecords records;
+    PlaySession session{records};  // question id, status, inputs, history, check sheet, clock
     category_t category;
-    int status = 1;
     int offsetIdx = 0;
     NumberLayer* numberLayer = nullptr;
-    PuzzleInputs puzzle;  // question, answer and the inputs object
-    bool memoMode = false;
     std::unordered_map<std::string, engine::ImageWidget*> checkImages;
-    PlayHistory history;    // histories and historyPoint
-    CheckSheet checkSheet;  // checks
     engine::TextWidget* blankLabel = nullptr;
     engine::TextWidget* timeLabel = nullptr;
     engine::TextWidget* levelLabel = nullptr;
-    float elapsedTime = 0;
     engine::Menu* memoMenu = nullptr;
     bool longPressFired = false;
     bool alertShowing = false;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -10,6 +7,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
 #include "shell/PromptPolicy.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 
@@ -20,18 +18,12 @@ class PromptPolicyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        directory = std::filesystem::temp_directory_path() /
-            ("prompt-policy-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
         engine::UserSettings::destroyInstance();
-        engine::FileUtils::getInstance().setWritablePath(directory.string());
+        engine::FileUtils::getInstance().setWritablePath(directory.path());
     }
     void TearDown() override
     {
         engine::UserSettings::destroyInstance();
-        std::filesystem::remove_all(directory);
     }
 
     // Clears one puzzle and goes back to the question list: what does the list show?
@@ -41,7 +33,7 @@ protected:
         return PromptPolicy::takeDuePrompt();
     }
 
-    std::filesystem::path directory;
+    TemporaryDirectory directory;
 };
 
 const char* name(Prompt prompt)

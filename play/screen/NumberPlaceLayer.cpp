@@ -1,14 +1,13 @@
-#include "play/NumberPlaceLayer.h"
+#include "play/screen/NumberPlaceLayer.h"
 
-#include "menus/QuestionSelectLayer.h"
 #include "play/clockText.h"
-#include "play/playJson.h"
+#include "play/screen/PlayKeys.h"
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
+#include "shell/designSize.h"
 #include "shell/localizedString.h"
 #include "shell/sceneSwitching.h"
-#include "store/TableQuestionInputs.h"
-#include "store/TableQuestionResults.h"
+#include "shell/screenFactory.h"
 #include "store/TableQuestions.h"
 #include "widgets/ClearLayer.h"
 #include "widgets/ModalAlert.h"
@@ -27,13 +26,11 @@
 #include "engine/ui/TextWidget.h"
 #include "engine/ui/ToggleMenuItem.h"
 
-#include <algorithm>
 #include <iostream>
 
 namespace {
 
-constexpr int kCleared = 2;
-constexpr int kPlaying = 1;
+constexpr int kCleared = PlaySession::kCleared;
 const char* const kSceneFile = "publish/NumberPlaceScene.json";
 const char* const kSpriteSheet = "publish/NumberPlaceUi0.plist";
 const char* const kClockKey = "timeUpdate";
@@ -41,8 +38,6 @@ const char* const kUndoAllKey = "historyPreviousAll";
 const char* const kRedoAllKey = "historyNextAll";
 constexpr float kLongPressSeconds = 1.0f;
 const engine::Vec2 kBoardCorner(0, 188);
-// A damaged stored time is held to what the float clock counts in whole seconds.
-constexpr int64_t kLongestClock = 1 << 24;
 
 }  // namespace
 
@@ -69,14 +64,9 @@ NumberPlaceLayer::~NumberPlaceLayer() {
 
 bool NumberPlaceLayer::init() {
     if (!Layer::init()) return false;
-    setContentSize({320, 548});
-    status = kPlaying;
-    elapsedTime = 0;
-    memoMode = false;
+    setContentSize({kDesignWidth, kDesignHeight});
+    session = PlaySession(records);
     longPressFired = alertShowing = false;
-    puzzle = PuzzleInputs();
-    history = PlayHistory();
-    checkSheet = CheckSheet();
     checkImages.clear();
     numberLayer = NumberLayer::create();
     if (!numberLayer) return false;
@@ -96,6 +86,7 @@ void NumberPlaceLayer::onEnter() {
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
     getEventDispatcher()->addListener(keys, this);
+    PlayKeys::listen(this);
 
     sceneNode = engine::SceneLoader::load(kSceneFile);
     addChild(sceneNode);
@@ -107,8 +98,8 @@ void NumberPlaceLayer::onEnter() {
     initKeyboard();
     initChecksheet();
     initQuestion();
-    preparePlayState();
-    numberLayer->createNumber(puzzle.getQuestion(), puzzle.getInputs());
+    session.prepare();
+    numberLayer->createNumber(getPuzzle().getQuestion(), getPuzzle().getInputs());
     updateBlankLabel();
     updateModeLabel();
     updateTimeLabel();
@@ -117,19 +108,9 @@ void NumberPlaceLayer::onEnter() {
     entering = false;
 }
 
-// Fresh inputs for a first visit; restored ones brought back to the shape the rules rely on.
-void NumberPlaceLayer::preparePlayState() {
-    if (puzzle.getInputs().empty()) {
-        createData();
-    } else {
-        puzzle.repairInputs();
-    }
-    history.repair(puzzle);
-}
-
 void NumberPlaceLayer::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
-    if (status != kCleared) timerStart();
+    if (getStatus() != kCleared) timerStart();
 }
 
 void NumberPlaceLayer::onExit() {
@@ -139,35 +120,18 @@ void NumberPlaceLayer::onExit() {
 
 void NumberPlaceLayer::resume() {
     Layer::resume();
-    if (entering) restoreSavedProgress();
-}
-
-void NumberPlaceLayer::restoreSavedProgress() {
-    RowMap result = TableQuestionResults::findOneById(questionId);
-    const int storedStatus = static_cast<int>(result["status"].asInteger());
-    if (storedStatus <= 0) return;
-    status = storedStatus;
-    elapsedTime = static_cast<float>(std::clamp<int64_t>(result["time"].asInteger(), 0, kLongestClock));
-
-    RowMap progress = TableQuestionInputs::findOneById(questionId);
-    picojson::value parsed;
-    if (playJson::parseText(progress["inputs"].asTextForm(), parsed) && parsed.is<picojson::object>()) {
-        puzzle.setInputs(parsed.get<picojson::object>());
-    }
-    if (playJson::parseText(progress["histories"].asTextForm(), parsed)) history.restore(parsed);
-    if (playJson::parseText(progress["checks"].asTextForm(), parsed)) checkSheet.restore(parsed);
-    history.setHistoryPoint(static_cast<int>(progress["history_point"].asInteger()));
+    if (entering) session.restore();
 }
 
 void NumberPlaceLayer::initQuestion() {
-    const std::map<std::string, std::string> record = TableQuestions::getQuestion(questionId);
+    const std::map<std::string, std::string> record = TableQuestions::getQuestion(getQuestionId());
     const auto question = record.find("question");
     const auto answer = record.find("answer");
-    puzzle.setQuestion(question == record.end() ? "" : question->second, answer == record.end() ? "" : answer->second);
+    session.setQuestion(question == record.end() ? "" : question->second, answer == record.end() ? "" : answer->second);
 }
 
 void NumberPlaceLayer::createData() {
-    puzzle.createData();
+    session.createData();
 }
 
 // --- input ---
@@ -185,43 +149,32 @@ void NumberPlaceLayer::pressedErase(engine::Widget*, engine::TouchPhase phase) {
 }
 
 void NumberPlaceLayer::pressedMemo() {
-    memoMode = !memoMode;
+    session.toggleMemoMode();
 }
 
 void NumberPlaceLayer::inputNumber(int mass, int number) {
-    if (!isInputEnableMass(mass) || number < 1 || number > 9) return;
-    std::vector<int> masses{mass};
-    if (memoMode) {
-        numberLayer->inputMemoNumber(number);
-    } else {
-        numberLayer->inputNumber(number);
-        for (int peer : getExistsCrossMemoNumberMassIds(mass, number)) {
-            numberLayer->inputMemoNumber(number, peer);
-            masses.push_back(peer);
-        }
-    }
-    history.saveHistory(masses, memoMode, number, puzzle);
-    puzzle.saveInputNumber(masses, memoMode, number);
-    save(true);
-    refreshAfterInput();
-    runClearCheck();
+    showMove(session.inputNumber(mass, number));
 }
 
 void NumberPlaceLayer::deleteNumber(int mass) {
-    if (!isInputEnableMass(mass)) return;
-    if (memoMode) {
-        numberLayer->deleteAllMemoNumber();
-    } else {
-        numberLayer->deleteNumber();
-    }
-    history.saveHistory({mass}, memoMode, 0, puzzle);
-    puzzle.saveInputNumber(mass, memoMode);
-    save(true);
-    refreshAfterInput();
+    showMove(session.deleteNumber(mass));
 }
 
 std::vector<int> NumberPlaceLayer::getExistsCrossMemoNumberMassIds(int mass, int number) const {
-    return puzzle.getExistsCrossMemoNumberMassIds(numberLayer->getCrossMassNumber(mass), number);
+    return session.peersHoldingMemo(mass, number);
+}
+
+// The board shows the changed masses from the session's inputs; a replayed step leaves the
+// selection on the mass it was played on.
+void NumberPlaceLayer::showMove(const MoveResult& move) {
+    if (!move.changed) return;
+    for (int mass : move.masses) {
+        numberLayer->showInputs(mass, getNumberFromMass(mass), getPuzzle().getMemo(mass));
+    }
+    numberLayer->moveSelectMass(move.selectMass);
+    refreshAfterInput();
+    if (move.wrong) gameNotClear();
+    if (move.cleared) gameClear();
 }
 
 void NumberPlaceLayer::refreshAfterInput() {
@@ -229,86 +182,24 @@ void NumberPlaceLayer::refreshAfterInput() {
     updateNumberColor();
 }
 
-void NumberPlaceLayer::runClearCheck() {
-    if (countBlankMass() != 0) return;
-    if (isClear()) {
-        gameClear();
-    } else {
-        gameNotClear();
-    }
-}
-
 // --- history ---
 
 void NumberPlaceLayer::historyPrevious(bool saveAfter) {
-    if (!history.canUndo()) return;
-    history.setHistoryPoint(history.getHistoryPoint() - 1);
-    const std::vector<HistoryEntry> entries = history.stepEntries(history.getHistoryPoint(), puzzle);
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        numberLayer->moveSelectMass(entry->mass);
-        replayOld(*entry);
-    }
-    refreshAfterInput();
-    if (saveAfter) save(true);
-    runClearCheck();
+    showMove(session.historyPrevious(saveAfter));
 }
 
 void NumberPlaceLayer::historyNext(bool saveAfter) {
-    if (!history.canRedo()) return;
-    const std::vector<HistoryEntry> entries = history.stepEntries(history.getHistoryPoint(), puzzle);
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        numberLayer->moveSelectMass(entry->mass);
-        replayNew(*entry);
-    }
-    history.setHistoryPoint(history.getHistoryPoint() + 1);
-    refreshAfterInput();
-    if (saveAfter) save(true);
-    runClearCheck();
-}
-
-// The board's selection stands on the entry's mass: the board view acts on it, the inputs on
-// the mass itself.
-void NumberPlaceLayer::replayOld(const HistoryEntry& entry) {
-    if (entry.oldNumber.is<picojson::array>()) {
-        numberLayer->deleteNumber();
-        numberLayer->inputMemoNumbers(entry.oldNumber.get<picojson::array>());
-        puzzle.saveInputNumber(entry.mass, false);
-        puzzle.saveInputNumber(entry.mass, true, entry.oldNumber);
-    } else {
-        showNumberText(entry.oldNumber.get<std::string>());
-        puzzle.saveInputNumber(entry.mass, false, entry.oldNumber);
-    }
-}
-
-void NumberPlaceLayer::replayNew(const HistoryEntry& entry) {
-    if (entry.newNumber.is<picojson::array>()) {
-        numberLayer->inputMemoNumbers(entry.newNumber.get<picojson::array>());
-        puzzle.saveInputNumber(entry.mass, true, entry.newNumber);
-    } else {
-        showNumberText(entry.newNumber.get<std::string>());
-        puzzle.saveInputNumber(entry.mass, false, entry.newNumber);
-    }
-}
-
-void NumberPlaceLayer::showNumberText(const std::string& number) {
-    if (number.empty()) {
-        numberLayer->deleteNumber();
-    } else {
-        numberLayer->inputNumber(number[0] - '0');
-    }
+    showMove(session.historyNext(saveAfter));
 }
 
 void NumberPlaceLayer::historyPreviousAll(float) {
     longPressFired = true;
-    while (history.canUndo()) historyPrevious(false);
-    save(true);
+    showMove(session.historyPreviousAll());
 }
 
 void NumberPlaceLayer::historyNextAll(float) {
     longPressFired = true;
-    const int redoable = history.stepCount() - history.getHistoryPoint();
-    for (int step = 0; step < redoable; ++step) historyNext(false);
-    save(true);
+    showMove(session.historyNextAll());
 }
 
 void NumberPlaceLayer::pressedPrevious(engine::Widget*, engine::TouchPhase phase) {
@@ -342,32 +233,23 @@ void NumberPlaceLayer::pressedHistoryKey(engine::TouchPhase phase, const char* a
 }
 
 void NumberPlaceLayer::save(bool skipWhenCleared) {
-    if (status == kCleared && skipWhenCleared) return;
-    // Without a usable question nothing was loaded, so writing would only overwrite the record.
-    if (puzzle.getQuestion().empty()) return;
-    TableQuestionResults::update(questionId, static_cast<int>(elapsedTime), status);
-    TableQuestionInputs::update(questionId, puzzle.inputsText(), history.historiesText(), checkSheet.checksText(),
-                                history.getHistoryPoint());
+    session.save(skipWhenCleared);
 }
 
 // --- clear and clock ---
 
 void NumberPlaceLayer::gameClear() {
-    if (status == kCleared) return;
     timerStop();
-    status = kCleared;
-    history.clear();
-    save(false);
     PromptPolicy::countClear();
     clearDialog = ClearLayer::create();
     if (!clearDialog) return;
-    clearDialog->show(this, levelLabel ? levelLabel->getText() : category.name, clockText(elapsedTime),
+    clearDialog->show(this, levelLabel ? levelLabel->getText() : category.name, clockText(getElapsedTime()),
                       [this] { transQuestionSelectScene(); }, [this] { share(); });
 }
 
 void NumberPlaceLayer::gameNotClear() {
     // One wrong-answer alert at a time: a replay of several steps must not stack them.
-    if (status == kCleared || alertShowing) return;
+    if (getStatus() == kCleared || alertShowing) return;
     ModalAlert* alert = ModalAlert::create();
     if (!alert) return;
     alertShowing = true;
@@ -387,12 +269,12 @@ void NumberPlaceLayer::timerStop() {
 }
 
 void NumberPlaceLayer::timeUpdate(float) {
-    elapsedTime += 1.0f;
+    session.tick();
     updateTimeLabel();
 }
 
 std::string NumberPlaceLayer::timeSecondsIntToClockStr(int) const {
-    return clockText(elapsedTime);
+    return clockText(getElapsedTime());
 }
 
 // --- screen ---
@@ -458,7 +340,7 @@ void NumberPlaceLayer::pressedBack(engine::Widget*, engine::TouchPhase phase) {
 }
 
 void NumberPlaceLayer::handleBack() {
-    if (status == kCleared) {
+    if (getStatus() == kCleared) {
         transQuestionSelectScene();
         return;
     }
@@ -476,7 +358,7 @@ void NumberPlaceLayer::handleBack() {
 
 void NumberPlaceLayer::transQuestionSelectScene() {
     save(true);
-    replaceScene(QuestionSelectLayer::createScene(category, offsetIdx));
+    transScreen(ScreenKind::QuestionSelect, {category, 0, offsetIdx});
 }
 
 void NumberPlaceLayer::updateBlankLabel() {
@@ -488,13 +370,13 @@ void NumberPlaceLayer::updateModeLabel() {
 }
 
 void NumberPlaceLayer::updateTimeLabel() {
-    if (timeLabel) timeLabel->setText(clockText(elapsedTime));
+    if (timeLabel) timeLabel->setText(clockText(getElapsedTime()));
 }
 
 void NumberPlaceLayer::share() {
     // The texts are taken now: the screen may be gone when the picture has been written.
     const std::string level = levelLabel ? levelLabel->getText() : category.name;
-    const std::string message = LocalizedFormat("share_complete_text", {level, clockText(elapsedTime)});
+    const std::string message = LocalizedFormat("share_complete_text", {level, clockText(getElapsedTime())});
     gameSceneCapture([message](engine::RenderTexture*, const std::string& path) {
         SocialShare::postWithImage(SocialShare::kTwitter, message, path, [](int result) {
             if (result == SocialShare::kPosted) std::cout << "Complete" << std::endl;
@@ -539,8 +421,8 @@ void NumberPlaceLayer::pressedChecksheet(engine::Widget* sender, engine::TouchPh
 }
 
 void NumberPlaceLayer::changeChecksheet(int number) {
-    if (number < 1 || number > 9) return;
-    const int state = checkSheet.changeState(number);
+    if (!session.changeCheck(number)) return;
+    const int state = getCheckSheet().getState(number);
     numberLayer->updateNumberColor(number, state);
     numberLayer->updateMemoNumberColor(number, state);
 }
@@ -550,7 +432,7 @@ void NumberPlaceLayer::updateChecksheet() {
         const auto found = checkImages.find(std::to_string(digit));
         if (found == checkImages.end()) continue;
         engine::ImageWidget* image = found->second;
-        switch (checkSheet.getState(digit)) {
+        switch (getCheckSheet().getState(digit)) {
         case CheckSheet::kCheck:
             image->setVisible(true);
             image->loadImage("images/check.png", engine::ImageSource::SpriteFrame);
@@ -570,7 +452,7 @@ void NumberPlaceLayer::updateChecksheet() {
 
 void NumberPlaceLayer::updateNumberColor() {
     for (int digit = 1; digit <= 9; ++digit) {
-        const int state = checkSheet.getState(digit);
+        const int state = getCheckSheet().getState(digit);
         numberLayer->updateNumberColor(digit, state);
         numberLayer->updateMemoNumberColor(digit, state);
     }

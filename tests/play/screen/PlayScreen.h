@@ -1,9 +1,12 @@
 #pragma once
 
 #include "host/HeadlessGame.h"
-#include "play/NumberPlaceLayer.h"
+#include "play/screen/NumberPlaceLayer.h"
 #include "play/samplePuzzle.h"
 #include "shell/sceneSwitching.h"
+#include "store/gameSchema.h"
+#include "support/TemporaryDirectory.h"
+#include "support/massTap.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -22,12 +25,6 @@
 // input-script commands of the host harness; rows are read back from the real file.
 class PlayScreen : public testing::Test {
 public:
-    // Script lines that touch the centre of a mass.
-    static std::string massPoint(int mass) {
-        const float band = 320.0f / 9.0f;
-        return std::to_string(band * (mass % 9 + 0.5f)) + " " + std::to_string(508 - band * (mass / 9 + 0.5f));
-    }
-    static std::string tapMass(int mass) { return "tap " + massPoint(mass) + "\n"; }
     // Selects a mass and presses a number key: number keys act on touch down.
     static std::string enter(int mass, int number) {
         return tapMass(mass) + "tap @Button_" + std::to_string(number) + "\n";
@@ -46,22 +43,14 @@ protected:
 
     void TearDown() override {
         game.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory, ignored);
+        folder.reset();
     }
 
     // A fresh writable directory holding a database with these questions (all "beginner").
     void startGame(const std::vector<Question>& questions) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-play-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern + "/";
-        std::string sql =
-            "create table questions (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question_data_id INTEGER NOT NULL);"
-            "create table questions_data (id INTEGER PRIMARY KEY, type TEXT NOT NULL, question TEXT NOT NULL,"
-            " answer TEXT NOT NULL);"
-            "create table question_inputs (id INTEGER PRIMARY KEY, inputs TEXT, histories TEXT, checks TEXT,"
-            " history_point INTEGER);"
-            "create table question_results (id INTEGER PRIMARY KEY, time INTEGER, status INTEGER NOT NULL);";
+        folder.emplace();
+        directory = folder->path();
+        std::string sql = gameSchemaScript();
         for (const Question& q : questions) {
             const std::string id = std::to_string(q.id);
             sql += "insert into questions_data values (" + id + ", 'beginner', '" + q.question + "', '" + q.answer + "');";
@@ -162,6 +151,7 @@ protected:
                 "\"8\":0,\"9\":0}', " + std::to_string(point) + ");");
     }
 
+    std::optional<TemporaryDirectory> folder;
     std::string directory;
     std::optional<HeadlessGame> game;
 };

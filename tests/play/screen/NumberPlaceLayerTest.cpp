@@ -1,6 +1,7 @@
-#include "play/PlayScreen.h"
+#include "play/screen/PlayScreen.h"
 #include "play/clockText.h"
 #include "play/playJson.h"
+#include "support/savedInputs.h"
 #include "widgets/ClearLayer.h"
 
 #include "engine/io/UserSettings.h"
@@ -13,21 +14,6 @@ using samplePuzzle::kQuestion;
 namespace {
 
 const char* const kFreshChecks = R"({"1":0,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"8":0,"9":0})";
-
-// The inputs text of the sample puzzle with these numbers entered, built from the question
-// itself: one member per blank mass, keys in byte order.
-std::string inputsTextWith(const std::map<int, std::string>& numbers) {
-    std::map<std::string, std::string> members;
-    for (int mass = 0; mass < 81; ++mass) {
-        if (kQuestion[mass] != '0') continue;
-        const auto number = numbers.find(mass);
-        members[std::to_string(mass)] =
-            R"({"memo":[],"number":")" + (number == numbers.end() ? std::string() : number->second) + "\"}";
-    }
-    std::string text = "{";
-    for (const auto& [key, member] : members) text += (text.size() > 1 ? "," : "") + ("\"" + key + "\":" + member);
-    return text + "}";
-}
 
 std::vector<int> blankMasses() {
     std::vector<int> masses;
@@ -64,7 +50,7 @@ TEST_F(PlayScreen, AMoveIsStoredInItsExactShape) {
     run(enter(2, 4));
     EXPECT_EQ(row("question_results"), (std::map<std::string, std::string>{{"id", "7"}, {"time", "0"}, {"status", "1"}}));
     const auto inputs = row("question_inputs");
-    EXPECT_EQ(inputs.at("inputs"), inputsTextWith({{2, "4"}}));
+    EXPECT_EQ(inputs.at("inputs"), savedInputsText(kQuestion, {{2, "4"}}));
     EXPECT_EQ(inputs.at("histories"), R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}]])");
     EXPECT_EQ(inputs.at("checks"), kFreshChecks);
     EXPECT_EQ(inputs.at("history_point"), "1");
@@ -86,7 +72,7 @@ TEST_F(PlayScreen, FirstVisitWritesBothRecordsEvenWithoutInput) {
     EXPECT_TRUE(row("question_results").empty());
     run("tap @Button_back\ntap \"Go Back\"\nwait 1");
     EXPECT_EQ(row("question_results").at("status"), "1");
-    EXPECT_EQ(row("question_inputs").at("inputs"), inputsTextWith({}));
+    EXPECT_EQ(row("question_inputs").at("inputs"), savedInputsText(kQuestion, {}));
     EXPECT_EQ(row("question_inputs").at("histories"), "[]");
 }
 
@@ -138,7 +124,7 @@ TEST_F(PlayScreen, UndoAndRedoByTapAndByLongPress) {
 
     run("down 160 28\nwait 1.1");  // fires while held
     EXPECT_EQ(screen()->getHistory().getHistoryPoint(), 0);
-    EXPECT_EQ(screen()->getPuzzle().inputsText(), inputsTextWith({}));
+    EXPECT_EQ(screen()->getPuzzle().inputsText(), savedInputsText(kQuestion, {}));
     EXPECT_EQ(row("question_inputs").at("history_point"), "0");
     run("up 160 28");
     EXPECT_EQ(screen()->getHistory().getHistoryPoint(), 0);
@@ -160,7 +146,7 @@ TEST_F(PlayScreen, RedoAllThatCompletesTheBoardClearsMidReplay) {
     for (int mass : blankMasses()) {
         if (mass != 2) numbers[mass] = std::string(1, kAnswer[mass]);
     }
-    saveProgress(inputsTextWith(numbers), 40,
+    saveProgress(savedInputsText(kQuestion, numbers), 40,
                  R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}],)"
                  R"([{"newNumber":["1"],"oldNumber":[],"selectMass":"3"}]])");
     open();
@@ -169,7 +155,7 @@ TEST_F(PlayScreen, RedoAllThatCompletesTheBoardClearsMidReplay) {
     EXPECT_EQ(row("question_results").at("status"), "2");
     EXPECT_EQ(row("question_inputs").at("histories"), "[]");
     EXPECT_EQ(row("question_inputs").at("history_point"), "0");
-    EXPECT_EQ(row("question_inputs").at("inputs"), inputsTextWith([&] {
+    EXPECT_EQ(row("question_inputs").at("inputs"), savedInputsText(kQuestion, [&] {
                   numbers[2] = "4";
                   return numbers;
               }()));
@@ -227,7 +213,7 @@ TEST_F(PlayScreen, TheClearStoresTheResultAndShowsTheDialog) {
     std::map<int, std::string> numbers;
     for (int mass : blankMasses()) numbers[mass] = std::string(1, kAnswer[mass]);
     numbers[2] = "";
-    saveProgress(inputsTextWith(numbers), 60, R"([[{"newNumber":"9","oldNumber":[],"selectMass":"3"}]])", 1);
+    saveProgress(savedInputsText(kQuestion, numbers), 60, R"([[{"newNumber":"9","oldNumber":[],"selectMass":"3"}]])", 1);
     open();
     EXPECT_EQ(dumped("timeLabel").at(0).at("text").to_str(), "01:00") << "the stored time shows at once";
     run("wait 0.8");
@@ -240,7 +226,7 @@ TEST_F(PlayScreen, TheClearStoresTheResultAndShowsTheDialog) {
     EXPECT_EQ(row("question_inputs").at("histories"), "[]");
     EXPECT_EQ(row("question_inputs").at("history_point"), "0");
     numbers[2] = "4";
-    EXPECT_EQ(row("question_inputs").at("inputs"), inputsTextWith(numbers));
+    EXPECT_EQ(row("question_inputs").at("inputs"), savedInputsText(kQuestion, numbers));
     EXPECT_EQ(engine::UserSettings::getInstance().getIntegerForKey("clearCount"), 1);
     EXPECT_NE(screen()->getClearDialog(), nullptr);
     EXPECT_EQ(shownWithText("Complete!").size(), 1u);
@@ -339,6 +325,35 @@ TEST_F(PlayScreen, CheckSheetStepsThreeStatesOnGivenEnteredAndMemoDigits) {
     // A digit entered later takes its state's colour at once.
     run("tap @button_check3\ntap @Button_yosoku\n" + enter(10, 3));
     EXPECT_EQ(colourOf(board->getMass(10)->getNumberLabel()), kCheckColour);
+}
+
+TEST_F(PlayScreen, ACheckMarkIsStoredTheMomentItChanges) {
+    open();
+    run("tap @button_check4\ntap @button_check9\ntap @button_check9");
+    EXPECT_EQ(row("question_inputs").at("checks"), R"({"1":0,"2":0,"3":0,"4":1,"5":0,"6":0,"7":0,"8":0,"9":2})");
+    EXPECT_EQ(row("question_results").at("status"), "1");
+    run(tapMass(0));  // a given 5 steps the 5 in the same way
+    EXPECT_NE(row("question_inputs").at("checks").find(R"("5":1)"), std::string::npos);
+}
+
+TEST_F(PlayScreen, MemoDigitsUnderANumberComeBackAsTheyWereLeft) {
+    open();
+    run("tap @Button_yosoku\n" + enter(2, 1) + "tap @Button_2\ntap @Button_yosoku\ntap @Button_4");
+    restartGame();
+    open();
+    NumberMassLayer* mass2 = screen()->getNumberLayer()->getMass(2);
+    EXPECT_EQ(mass2->getNumberLabel()->getString(), "4");
+    EXPECT_EQ(mass2->getMemoNumberLabels()[0]->getString(), "1");
+    EXPECT_FALSE(mass2->getMemoNumberLabels()[0]->isVisible()) << "hidden under the number";
+
+    run(tapMass(2) + "tap @Button_erase");
+    EXPECT_EQ(mass2->getNumberLabel()->getString(), "");
+    EXPECT_TRUE(mass2->getMemoNumberLabels()[0]->isVisible());
+    EXPECT_EQ(mass2->getMemoNumberLabels()[1]->getString(), "2");
+    run("tap @Button_yosoku\ntap @Button_1");
+    EXPECT_EQ(mass2->getMemoNumberLabels()[0]->getString(), "");
+    EXPECT_EQ(mass2->getMemoNumberLabels()[1]->getString(), "2");
+    EXPECT_NE(row("question_inputs").at("inputs").find(R"("2":{"memo":["2"],"number":""})"), std::string::npos);
 }
 
 TEST_F(PlayScreen, BackgroundSavesAndStopsTheClock) {

@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
-#include "play/NumberPlaceLayer.h"
+#include "play/screen/NumberPlaceLayer.h"
 #include "shell/AppDelegate.h"
 #include "shell/sceneSwitching.h"
 #include "store/DatabaseExtra.h"

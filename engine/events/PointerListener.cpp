@@ -1,0 +1,10 @@
+#include "engine/events/PointerListener.h"
+
+namespace engine {
+
+PointerListener* PointerListener::create()
+{
+    return createAutoreleased<PointerListener>();
+}
+
+} // namespace engine

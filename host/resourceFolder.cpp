@@ -1,0 +1,46 @@
+#include "host/resourceFolder.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const databaseName = "gamedata.db";
+// Where an install puts the assets, seen from the folder of the program.
+const char* const installedFromProgram = "../share/numberplace";
+
+// The program's own file, through the link the kernel keeps; empty when it cannot be read.
+fs::path programFile() {
+    std::error_code error;
+    fs::path file = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : file;
+}
+
+bool isFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::string defaultResourceFolder() {
+    fs::path program = programFile();
+    if (!program.empty()) {
+        fs::path installed = (program.parent_path() / installedFromProgram).lexically_normal();
+        if (isFile(installed / databaseName)) return installed.string();
+    }
+    return NP_RESOURCES_DIR;
+}
+
+std::string missingDatabaseReason(const std::string& resourceFolder, const std::string& writableDir) {
+    std::error_code error;
+    // Anything at the player's path is the player's, even what cannot be looked at.
+    if (fs::symlink_status(fs::path(writableDir) / databaseName, error).type() != fs::file_type::not_found)
+        return "";
+    fs::path shipped = fs::path(resourceFolder) / databaseName;
+    if (isFile(shipped) && access(shipped.c_str(), R_OK) == 0) return "";
+    return "no game database: the shipped " + shipped.string() +
+           " cannot be read (is --resources the game's resources folder?)";
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "play/CheckSheet.h"
+#include "play/PlayHistory.h"
+#include "play/PlayStore.h"
+#include "play/PuzzleInputs.h"
+
+#include <string>
+#include <vector>
+
+// What one move changed, for the screen to show.
+struct MoveResult {
+    bool changed = false;     // false: the move did nothing (a given mass, nothing to undo)
+    std::vector<int> masses;  // the masses whose inputs changed
+    int selectMass = -1;      // undo and redo: the mass the replayed step was played on
+    bool wrong = false;       // the board was full and wrong after the move (or one of its steps)
+    bool cleared = false;     // the move solved the puzzle; the clear is already stored
+};
+
+// One question being played: the inputs, the undo history, the check sheet, the status and the
+// clock, with the rules of every move. Each move takes its mass explicitly, saves through the
+// store and tells what changed; it knows nothing of the screen that shows it.
+class PlaySession {
+public:
+    static constexpr int kPlaying = 1;
+    static constexpr int kCleared = 2;
+
+    explicit PlaySession(PlayStore& store) : store(&store) {}
+
+    int getQuestionId() const { return questionId; }
+    void setQuestionId(int id) { questionId = id; }
+    int getStatus() const { return status; }
+    void setStatus(int newStatus) { status = newStatus; }
+    float getElapsedTime() const { return elapsedTime; }
+    bool getMemoMode() const { return memoMode; }
+    const PuzzleInputs& getPuzzle() const { return puzzle; }
+    const PlayHistory& getHistory() const { return history; }
+    const CheckSheet& getCheckSheet() const { return checkSheet; }
+
+    // --- loading, in this order ---
+    // Takes the stored state of a question played before; a never played one stays fresh.
+    void restore();
+    void setQuestion(const std::string& question, const std::string& answer);
+    // Fresh inputs for a first visit; restored ones brought back to the shape the rules rely on.
+    void prepare();
+    void createData();
+
+    // --- moves ---
+    void toggleMemoMode() { memoMode = !memoMode; }
+    // A number (or, in memo mode, a memo digit) 1..9 into a blank mass; a number takes that memo
+    // digit out of the peers that hold it, in the same undo step.
+    MoveResult inputNumber(int mass, int number);
+    // Erases the number (or, in memo mode, every memo digit) of a blank mass.
+    MoveResult deleteNumber(int mass);
+    MoveResult historyPrevious(bool saveAfter = true);
+    MoveResult historyNext(bool saveAfter = true);
+    // Every step at once, saved once at the end.
+    MoveResult historyPreviousAll();
+    MoveResult historyNextAll();
+    // The blank peers of `mass` (row, column, box order) whose memo holds `number`.
+    std::vector<int> peersHoldingMemo(int mass, int number) const;
+
+    // Steps the check state of a digit 1..9 and saves it; false for any other digit.
+    bool changeCheck(int digit);
+    // One second of play.
+    void tick() { elapsedTime += 1.0f; }
+
+    // Writes the result, then the progress record; a cleared puzzle only when `skipWhenCleared`
+    // is false, and nothing without a usable question (nothing was loaded to overwrite).
+    void save(bool skipWhenCleared = true);
+
+private:
+    MoveResult oneStep(bool (PlaySession::*step)(MoveResult&), bool saveAfter);
+    bool undoStep(MoveResult& move);
+    bool redoStep(MoveResult& move);
+    void replayStep(int position, bool back, MoveResult& move);
+    void replaySide(int mass, const picojson::value& side, bool back);
+    void checkClear(MoveResult& move);
+    void markCleared();
+
+    PlayStore* store;
+    int questionId = 0;
+    int status = kPlaying;
+    float elapsedTime = 0;
+    bool memoMode = false;
+    PuzzleInputs puzzle;
+    PlayHistory history;
+    CheckSheet checkSheet;
+};

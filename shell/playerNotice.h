@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Shows `text` (already in the player's language) for a few seconds over whatever screen is
+// running, also across a change of screen, without stopping play. A newer notice takes the
+// place of one still showing.
+void showPlayerNotice(const std::string& text);

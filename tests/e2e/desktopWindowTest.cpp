@@ -1,0 +1,136 @@
+// The program in a real window on a private X server: how large it opens, that it comes back
+// at the size it was left, that its frame is drawn at the window's own pixels with every line
+// of one kind at one width; and the plain message when there is no display at all.
+#include "VirtualDisplay.h"
+#include "programRun.h"
+#include "support/TemporaryDirectory.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A PNG's pixels as r, g, b, row by row.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+
+    explicit Picture(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        width = rgba->w;
+        height = rgba->h;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                rgb.insert(rgb.end(), p, p + 3);
+            }
+        SDL_FreeSurface(rgba);
+    }
+    bool is(int x, int y, std::array<uint8_t, 3> colour) const {
+        const uint8_t* p = &rgb[(size_t(y) * width + x) * 3];
+        return p[0] == colour[0] && p[1] == colour[1] && p[2] == colour[2];
+    }
+    // The lengths of the runs of `colour` along a column or a row, from `from` to `to` pixels.
+    std::vector<int> runs(std::array<uint8_t, 3> colour, bool alongColumn, int at, int from, int to) const {
+        std::vector<int> found;
+        int length = 0;
+        for (int i = from; i <= to; ++i) {
+            if (i < to && (alongColumn ? is(at, i, colour) : is(i, at, colour))) {
+                ++length;
+            } else if (length > 0) {
+                found.push_back(length);
+                length = 0;
+            }
+        }
+        return found;
+    }
+};
+
+const std::array<uint8_t, 3> thinLine = {216, 208, 192};
+const std::array<uint8_t, 3> thickLine = {43, 45, 66};
+
+bool allEqual(const std::vector<int>& widths) {
+    return std::adjacent_find(widths.begin(), widths.end(), std::not_equal_to<>()) == widths.end();
+}
+
+class DesktopWindow : public testing::Test {
+protected:
+    // Runs the game in a window on `display` with `script`; the frame files land in `dir`.
+    ProgramRun window(const VirtualDisplay& display, std::vector<std::string> args, const std::string& script) {
+        args.insert(args.end(), {"--writable-dir", dir + "data", "--script", "-"});
+        // The desktop's X and GL libraries keep memory to the end: no leak check here.
+        return runNumberplace(args, script, dir, {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
+    }
+    TemporaryDirectory scratch;
+    const std::string dir = scratch.path();
+};
+
+TEST_F(DesktopWindow, WithoutADisplayItSaysToUseHeadlessAndStopsWithStatusOne) {
+    ProgramRun run = runNumberplace({"--writable-dir", dir + "data"}, "", dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+TEST_F(DesktopWindow, NeverOpensLargerThanTheScreenAndComesBackAtTheSizeItWasLeft) {
+    VirtualDisplay small("800x600");
+    if (!small.isRunning()) GTEST_SKIP() << "no Xvfb to open a window on";
+    struct Case {
+        std::vector<std::string> args;
+        int width, height;
+    };
+    const Case cases[] = {
+        {{"--scale", "2"}, 350, 600},  // 640 x 1096 asked: the screen's height, aspect kept
+        {{"--scale", "1"}, 320, 548},  // fits: as asked, and remembered for the next run
+        {{}, 320, 548},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = window(small, c.args, "wait 0.3\nframe " + dir + "frame.png\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        Picture frame(dir + "frame.png");
+        EXPECT_EQ(frame.width, c.width) << (c.args.empty() ? "remembered" : c.args[1]);
+        EXPECT_EQ(frame.height, c.height) << (c.args.empty() ? "remembered" : c.args[1]);
+    }
+    EXPECT_NE(readFile(dir + "data/UserSettings.xml").find("desktopWindowWidth"), std::string::npos);
+}
+
+TEST_F(DesktopWindow, EveryLineOfOneKindHasOneWidthAtEveryWindowSize) {
+    VirtualDisplay display;
+    if (!display.isRunning()) GTEST_SKIP() << "no Xvfb to open a window on";
+    for (const char* scale : {"1", "1.5", "1.72"}) {
+        std::filesystem::remove_all(dir + "data");
+        const std::string list = dir + "list.png", play = dir + "play.png";
+        ProgramRun run = window(display, {"--scale", scale},
+                                "wait 0.3\ntap 160 444\nwait 1\nframe " + list + "\ntap 160 484\nwait 1.5\nframe " + play + "\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Picture rows(list), board(play);
+        const float s = std::min(float(board.width) / 320, float(board.height) / 548);
+        auto pixel = [s](float designPoints) { return int(designPoints * s); };
+
+        // The rules between the rows of the question list, down the middle of the list.
+        std::vector<int> rules = rows.runs(thinLine, true, pixel(160), pixel(548 - 504), pixel(548 - 100));
+        EXPECT_GE(rules.size(), 9u) << scale;
+        EXPECT_TRUE(allEqual(rules)) << scale << ": rules " << testing::PrintToString(rules);
+
+        // Down the board's second column and along its second row: six thin lines and two
+        // thick ones each way.
+        const int top = pixel(548 - 508), bottom = pixel(548 - 188);
+        const std::vector<int> thinDown = board.runs(thinLine, true, pixel(52), top, bottom);
+        const std::vector<int> thinAcross = board.runs(thinLine, false, pixel(548 - 455), 0, pixel(318));
+        EXPECT_EQ(thinDown.size(), 6u) << scale << ": " << testing::PrintToString(thinDown);
+        EXPECT_TRUE(allEqual(thinDown) && allEqual(thinAcross) && thinDown == thinAcross)
+            << scale << ": thin " << testing::PrintToString(thinDown) << " " << testing::PrintToString(thinAcross);
+        const std::vector<int> thickAcross = board.runs(thickLine, false, pixel(548 - 455), 0, pixel(318));
+        const std::vector<int> thickDown = board.runs(thickLine, true, pixel(52), top + pixel(3), bottom - pixel(1));
+        EXPECT_EQ(thickAcross.size(), 2u) << scale;
+        EXPECT_TRUE(allEqual(thickAcross) && thickAcross == thickDown)
+            << scale << ": thick " << testing::PrintToString(thickAcross) << " " << testing::PrintToString(thickDown);
+    }
+}
+
+}  // namespace

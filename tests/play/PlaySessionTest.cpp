@@ -1,0 +1,283 @@
+#include "play/PlaySession.h"
+#include "play/playJson.h"
+#include "play/samplePuzzle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using samplePuzzle::kAnswer;
+using samplePuzzle::kQuestion;
+
+namespace {
+
+constexpr int kQuestionId = 7;
+const char* const kFreshChecks = R"({"1":0,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"8":0,"9":0})";
+
+// A store that hands out the records it was given and writes each save down as one line.
+struct RecordingStore : PlayStore {
+    StoredResult loadResult(int questionId) override {
+        writes.push_back("load result " + std::to_string(questionId));
+        return result;
+    }
+    StoredProgress loadProgress(int questionId) override {
+        writes.push_back("load progress " + std::to_string(questionId));
+        return progress;
+    }
+    void saveResult(int questionId, int time, int status) override {
+        writes.push_back("result " + std::to_string(questionId) + " " + std::to_string(time) + " " +
+                         std::to_string(status));
+    }
+    void saveProgress(int questionId, const StoredProgress& saved) override {
+        writes.push_back("progress " + std::to_string(questionId) + " " + saved.histories + " " + saved.checks + " " +
+                         std::to_string(saved.historyPoint));
+        lastInputs = saved.inputs;
+    }
+    // The lines written since the last call.
+    std::vector<std::string> take() { return std::exchange(writes, {}); }
+
+    StoredResult result;
+    StoredProgress progress;
+    std::vector<std::string> writes;
+    std::string lastInputs;
+};
+
+// A session opened on a question as the play screen opens it, with the store's records.
+class PlaySessionTest : public testing::Test {
+protected:
+    void open(const std::string& question = kQuestion) {
+        session.setQuestionId(kQuestionId);
+        session.restore();
+        session.setQuestion(question, kAnswer);
+        session.prepare();
+        store.take();
+    }
+    // The stored progress of every blank mass holding its answer but `skipped`.
+    void storeAnswersExcept(int skipped, const std::string& histories, int point) {
+        picojson::object inputs;
+        for (int mass = 0; mass < 81; ++mass) {
+            if (kQuestion[mass] != '0') continue;
+            picojson::object member;
+            member["memo"] = picojson::value(picojson::array());
+            member["number"] = picojson::value(mass == skipped ? std::string() : kAnswer.substr(mass, 1));
+            inputs[std::to_string(mass)] = picojson::value(member);
+        }
+        store.result = {1, 40};
+        store.progress = {playJson::compactText(picojson::value(inputs)), histories, kFreshChecks, point};
+    }
+    std::string lastStep() const {
+        return playJson::compactText(session.getHistory().getHistories().back());
+    }
+    std::string memoOf(int mass) const {
+        return playJson::compactText(picojson::value(session.getPuzzle().getMemo(mass)));
+    }
+
+    RecordingStore store;
+    PlaySession session{store};
+};
+
+}  // namespace
+
+TEST_F(PlaySessionTest, EveryMoveIsStoredInItsExactShapeResultFirst) {
+    open(std::string(81, '0'));
+    session.inputNumber(5, 4);
+    EXPECT_EQ(store.take(), (std::vector<std::string>{
+                                "result 7 0 1",
+                                R"(progress 7 [[{"newNumber":"4","oldNumber":[],"selectMass":"5"}]] )" +
+                                    std::string(kFreshChecks) + " 1"}));
+    EXPECT_NE(store.lastInputs.find(R"("5":{"memo":[],"number":"4"})"), std::string::npos);
+
+    session.toggleMemoMode();
+    session.inputNumber(3, 5);
+    session.inputNumber(3, 2);
+    session.toggleMemoMode();
+    const MoveResult move = session.inputNumber(0, 5);
+    EXPECT_EQ(move.masses, (std::vector<int>{0, 3})) << "the acted-on mass, then the peers that lost the 5";
+    EXPECT_EQ(lastStep(), R"([{"newNumber":"5","oldNumber":[],"selectMass":"0"},)"
+                          R"({"newNumber":["2"],"oldNumber":["5","2"],"selectMass":"3"}])");
+
+    // Over a number the old side is the number; a memo input stores the whole memo array.
+    session.toggleMemoMode();
+    session.inputNumber(0, 8);
+    EXPECT_EQ(lastStep(), R"([{"newNumber":["8"],"oldNumber":"5","selectMass":"0"}])");
+    session.toggleMemoMode();
+    session.deleteNumber(0);
+    EXPECT_EQ(lastStep(), R"([{"newNumber":"","oldNumber":"5","selectMass":"0"}])");
+    EXPECT_EQ(session.getHistory().getHistoryPoint(), 6);
+    EXPECT_EQ(store.take().size(), 10u) << "five moves, two records each";
+}
+
+TEST_F(PlaySessionTest, MovesOnGivenMassesOrWithoutADigitDoNothing) {
+    open();
+    for (const MoveResult& move : {session.inputNumber(0, 4), session.inputNumber(2, 0), session.inputNumber(2, 10),
+                                   session.deleteNumber(0), session.historyPrevious(), session.historyNext()}) {
+        EXPECT_FALSE(move.changed);
+    }
+    EXPECT_TRUE(store.take().empty());
+    EXPECT_EQ(session.getHistory().stepCount(), 0);
+}
+
+TEST_F(PlaySessionTest, UndoRestoresThePeersAndEndsOnTheActedOnMass) {
+    open();
+    session.toggleMemoMode();
+    session.inputNumber(37, 5);
+    session.inputNumber(22, 2);
+    session.inputNumber(22, 5);
+    session.inputNumber(30, 5);
+    session.toggleMemoMode();
+    session.inputNumber(30, 9);
+    session.inputNumber(40, 5);
+    EXPECT_EQ(memoOf(22), R"(["2"])");
+
+    const MoveResult undo = session.historyPrevious();
+    EXPECT_EQ(undo.selectMass, 40);
+    EXPECT_EQ(undo.masses, (std::vector<int>{30, 22, 37, 40})) << "peers first, the acted-on mass last";
+    EXPECT_EQ(memoOf(37), R"(["5"])");
+    EXPECT_EQ(memoOf(22), R"(["2","5"])");
+    EXPECT_EQ(memoOf(30), "[]") << "a peer showing a number comes back by its number only";
+    EXPECT_EQ(session.getPuzzle().getNumberText(30), "9");
+    EXPECT_EQ(session.getPuzzle().getNumberText(40), "");
+
+    const std::string before = session.getPuzzle().inputsText();
+    session.historyNext();
+    session.historyPrevious();
+    EXPECT_EQ(session.getPuzzle().inputsText(), before) << "redo, then undo, gives the same inputs";
+}
+
+TEST_F(PlaySessionTest, ANewInputDropsTheStepsThatCouldBeRedone) {
+    open();
+    session.inputNumber(2, 1);
+    session.inputNumber(3, 2);
+    session.historyPrevious();
+    session.inputNumber(5, 3);
+    EXPECT_EQ(session.getHistory().stepCount(), 2);
+    EXPECT_FALSE(session.getHistory().canRedo());
+    EXPECT_EQ(session.getHistory().historiesText(), R"([[{"newNumber":"1","oldNumber":[],"selectMass":"2"}],)"
+                                                    R"([{"newNumber":"3","oldNumber":[],"selectMass":"5"}]])");
+}
+
+TEST_F(PlaySessionTest, AllStepsAreSavedOnceAtTheEnd) {
+    open();
+    session.inputNumber(2, 4);
+    session.inputNumber(3, 6);
+    session.inputNumber(5, 8);
+    const std::string full = session.getPuzzle().inputsText();
+    store.take();
+
+    session.historyPrevious(false);
+    EXPECT_TRUE(store.take().empty()) << "a step inside an all-steps run saves nothing";
+    const MoveResult undoAll = session.historyPreviousAll();
+    EXPECT_EQ(undoAll.masses, (std::vector<int>{2, 3})) << "each mass once";
+    EXPECT_EQ(undoAll.selectMass, 2);
+    EXPECT_EQ(store.take(), (std::vector<std::string>{"result 7 0 1", "progress 7 " +
+                                                                          session.getHistory().historiesText() + " " +
+                                                                          kFreshChecks + " 0"}));
+    session.historyNextAll();
+    EXPECT_EQ(session.getPuzzle().inputsText(), full);
+    EXPECT_EQ(store.take().size(), 2u);
+    session.historyNextAll();  // nothing left to redo: saved all the same
+    EXPECT_EQ(store.take().size(), 2u);
+}
+
+TEST_F(PlaySessionTest, TheClearIsStoredOnceAndEndsARedoAll) {
+    // Two undone steps, the first of which completes the board.
+    storeAnswersExcept(2, R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}],)"
+                          R"([{"newNumber":["1"],"oldNumber":[],"selectMass":"3"}]])", 0);
+    open();
+    const MoveResult redoAll = session.historyNextAll();
+    EXPECT_TRUE(redoAll.cleared);
+    EXPECT_FALSE(redoAll.wrong);
+    EXPECT_EQ(session.getStatus(), PlaySession::kCleared);
+    EXPECT_EQ(store.take(), (std::vector<std::string>{"result 7 40 2", "progress 7 [] " + std::string(kFreshChecks) +
+                                                                           " 0"}));
+    EXPECT_EQ(memoOf(3), "[]") << "the step after the clear was not replayed";
+
+    // A cleared puzzle takes moves but stores nothing and judges nothing again.
+    const MoveResult after = session.inputNumber(2, 9);
+    EXPECT_TRUE(after.changed);
+    EXPECT_FALSE(after.wrong || after.cleared);
+    session.changeCheck(4);
+    session.save();
+    EXPECT_TRUE(store.take().empty());
+    session.save(false);
+    EXPECT_EQ(store.take().size(), 2u);
+}
+
+TEST_F(PlaySessionTest, AFullWrongBoardIsReportedOnEveryEntryButNeverOnAnErase) {
+    storeAnswersExcept(2, "[]", 0);
+    open();
+    EXPECT_TRUE(session.inputNumber(2, 9).wrong);
+    session.toggleMemoMode();
+    EXPECT_TRUE(session.inputNumber(2, 1).wrong) << "a memo entry on the full board too";
+    EXPECT_FALSE(session.deleteNumber(2).wrong);
+    session.toggleMemoMode();
+    EXPECT_FALSE(session.deleteNumber(2).wrong);
+    EXPECT_TRUE(session.historyPrevious().wrong) << "undoing the erase fills the board again";
+    const MoveResult right = session.inputNumber(2, 4);
+    EXPECT_TRUE(right.cleared);
+    EXPECT_EQ(session.getHistory().stepCount(), 0);
+}
+
+TEST_F(PlaySessionTest, ACheckMarkIsSavedWhenItChanges) {
+    open();
+    EXPECT_TRUE(session.changeCheck(4));
+    EXPECT_TRUE(session.changeCheck(9));
+    EXPECT_TRUE(session.changeCheck(9));
+    const std::vector<std::string> writes = store.take();
+    ASSERT_EQ(writes.size(), 6u);
+    EXPECT_EQ(writes[0], "result 7 0 1");
+    EXPECT_EQ(writes[5], R"(progress 7 [] {"1":0,"2":0,"3":0,"4":1,"5":0,"6":0,"7":0,"8":0,"9":2} 0)");
+    for (int digit : {0, 10, -1}) EXPECT_FALSE(session.changeCheck(digit)) << digit;
+    EXPECT_TRUE(store.take().empty());
+
+    PlaySession unusable(store);  // no question was loaded: nothing to overwrite
+    unusable.setQuestion(kQuestion.substr(0, 80), kAnswer);
+    unusable.changeCheck(1);
+    EXPECT_TRUE(store.take().empty());
+}
+
+TEST_F(PlaySessionTest, RestoreTakesWhatIsUsableAndHoldsTheClock) {
+    struct Case {
+        StoredResult result;
+        const char* inputs;
+        const char* histories;
+        int point;
+        float elapsed;
+        int steps;
+    };
+    const Case cases[] = {
+        {{0, 50}, R"({"2":{"memo":[],"number":"4"}})", "[]", 0, 0.0f, 0},  // never played: nothing more is read
+        {{1, -30}, "not json", "[1,", 3, 0.0f, 0},
+        {{1, 99999999999}, R"({"2":{"memo":["9"],"number":"4"}})",
+         R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}]])", 1, 16777216.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inputs);
+        store.result = c.result;
+        store.progress = {c.inputs, c.histories, R"({"4":1})", c.point};
+        session = PlaySession(store);
+        session.setQuestionId(kQuestionId);
+        session.restore();
+        EXPECT_EQ(store.take().size(), c.result.status > 0 ? 2u : 1u);
+        session.setQuestion(kQuestion, kAnswer);
+        session.prepare();
+        EXPECT_EQ(session.getElapsedTime(), c.elapsed);
+        EXPECT_EQ(session.getHistory().stepCount(), c.steps);
+        EXPECT_LE(session.getHistory().getHistoryPoint(), c.steps);
+        EXPECT_EQ(session.getPuzzle().getInputs().size(), static_cast<size_t>(samplePuzzle::kBlankCount));
+        EXPECT_EQ(session.getCheckSheet().getState(4), c.result.status > 0 ? 1 : 0);
+    }
+    EXPECT_EQ(session.getPuzzle().getNumberText(2), "4");
+    EXPECT_EQ(memoOf(2), R"(["9"])") << "a memo under a number is kept";
+}
+
+TEST_F(PlaySessionTest, AnUndoAllThatPassesAFullWrongBoardReportsIt) {
+    storeAnswersExcept(2, R"([[{"newNumber":"9","oldNumber":[],"selectMass":"2"}],)"
+                          R"([{"newNumber":"","oldNumber":"9","selectMass":"2"}]])", 2);
+    open();
+    const MoveResult undoAll = session.historyPreviousAll();
+    EXPECT_TRUE(undoAll.wrong);
+    EXPECT_EQ(session.getPuzzle().getNumberText(2), "");
+}

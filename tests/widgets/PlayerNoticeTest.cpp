@@ -1,0 +1,63 @@
+#include "shell/playerNotice.h"
+#include "widgets/PlayerNotice.h"
+
+#include "DialogStage.h"
+
+#include "engine/core/FadeTransition.h"
+#include "engine/render/Label.h"
+
+namespace {
+
+class PlayerNoticeTest : public DialogStage {
+protected:
+    std::vector<std::string> noticeTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& label : dumpedOfType("Label")) {
+            if (label.at("name").to_str() == "playerNoticeText" && label.at("shown").get<bool>()) {
+                texts.push_back(label.at("text").to_str());
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(PlayerNoticeTest, ShowsOverTheScreenThenGoesAway)
+{
+    int presses = 0;
+    buttonBehind(160, PlayerNotice::kCentreY, &presses);
+    showPlayerNotice("This move was not saved: the disk is full.");
+    pass(0.5);
+    EXPECT_EQ(noticeTexts(), std::vector<std::string>{"This move was not saved: the disk is full."});
+    const auto panel = boxOf("PlayerNotice");
+    EXPECT_DOUBLE_EQ(panel.centreX(), 160);
+    EXPECT_DOUBLE_EQ(panel.centreY(), PlayerNotice::kCentreY);
+    EXPECT_LT(panel.w, 320);
+
+    // The notice takes no touch: the button under it still hears the tap.
+    tap(160, PlayerNotice::kCentreY);
+    EXPECT_EQ(presses, 1);
+
+    pass(PlayerNotice::kShownSeconds);
+    EXPECT_TRUE(noticeTexts().empty());
+    EXPECT_TRUE(dumpedOfType("PlayerNotice").empty());
+}
+
+TEST_F(PlayerNoticeTest, NewerNoticeReplacesTheShowingOneAndOutlivesAChangeOfScreen)
+{
+    showPlayerNotice("first");
+    pass(1);
+    showPlayerNotice("second");
+    pass(0.5);
+    EXPECT_EQ(noticeTexts(), std::vector<std::string>{"second"});
+
+    auto* next = engine::Scene::create();
+    engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(0.5f, next));
+    pass(1);
+    scene = next;
+    EXPECT_EQ(noticeTexts(), std::vector<std::string>{"second"});
+    pass(PlayerNotice::kShownSeconds);
+    EXPECT_TRUE(noticeTexts().empty());
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "widgets/PlayerNotice.h"
+
+#include "shell/playerNotice.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/core/FadeTo.h"
+#include "engine/core/RemoveSelf.h"
+#include "engine/core/Sequence.h"
+#include "engine/render/Label.h"
+#include "widgets/dialogParts.h"
+
+namespace {
+
+constexpr float kPanelWidth = 280;
+constexpr float kMargin = 10;
+constexpr float kFontSize = 13;
+constexpr double kFadeSeconds = 0.25;
+
+}  // namespace
+
+PlayerNotice* PlayerNotice::create(const std::string& text)
+{
+    return engine::createAutoreleasedWith<PlayerNotice>(&PlayerNotice::initWithText, text);
+}
+
+bool PlayerNotice::initWithText(const std::string& text)
+{
+    if (!initWithFile("alertView.png", engine::Rect())) {
+        return false;
+    }
+    setName(kName);
+    auto* label = makeDialogText(text, kFontSize, kPanelWidth - 2 * kMargin, engine::Vec2());
+    label->setName("playerNoticeText");
+    const float textHeight = label->getContentSize().height;
+    const engine::Size size(kPanelWidth, textHeight + 2 * kMargin);
+    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    setContentSize(size);
+    setCascadeOpacityEnabled(true);
+    label->setPosition(size.width / 2, size.height / 2);
+    addChild(label, kDialogContentZ);
+
+    const float centreX = engine::Director::getInstance()->getWinSize().width / 2;
+    setPosition(centreX, kCentreY);
+    setOpacity(0);
+    runAction(engine::Sequence::create({
+        engine::FadeTo::create(kFadeSeconds, 255),
+        engine::FadeTo::create(kShownSeconds - 2 * kFadeSeconds, 255),
+        engine::FadeTo::create(kFadeSeconds, 0),
+        engine::RemoveSelf::create(),
+    }));
+    return true;
+}
+
+// Declared in the shell, which every layer that tells the player something sees; made here,
+// where the dialogs' look is.
+void showPlayerNotice(const std::string& text)
+{
+    engine::Director* director = engine::Director::getInstance();
+    engine::Node* overlay = director->getOverlay();
+    if (!overlay) {
+        overlay = engine::Node::create();
+        director->setOverlay(overlay);
+    }
+    overlay->removeAllChildrenWithCleanup(true);
+    if (PlayerNotice* notice = PlayerNotice::create(text)) {
+        overlay->addChild(notice);
+    }
+}
