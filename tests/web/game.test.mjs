@@ -25,15 +25,29 @@ after(async () => {
   served?.server.close();
 });
 
-// Keys in the answer for every blank mass of the question, each by a tap on its mass and
+function blanksOf({question}) {
+  return [...question].map((digit, index) => digit === '0' ? index : -1).filter(index => index >= 0);
+}
+
+// Keys in the answer at these masses (all blanks unless given), each by a tap on its mass and
 // one on its number key.
-async function solve(page, tap, {question, answer}) {
-  const dump = await scene(page);
-  for (let index = 0; index < 81; ++index) {
-    if (question[index] !== '0') continue;
+async function keyIn(page, tap, puzzle, masses = blanksOf(puzzle)) {
+  const keys = await scene(page);
+  for (const index of masses) {
     await tap(page, massPoint(index));
-    await tap(page, centre(nodeNamed(dump, 'Button_' + answer[index])));
+    await tap(page, centre(nodeNamed(keys, 'Button_' + puzzle.answer[index])));
   }
+}
+
+// The same taps as script lines, played at once in the page (for the set-up of a later step).
+async function keyInByScript(page, puzzle, masses = blanksOf(puzzle)) {
+  const keys = await scene(page);
+  const script = [];
+  for (const index of masses) {
+    const point = massPoint(index), key = centre(nodeNamed(keys, 'Button_' + puzzle.answer[index]));
+    script.push(`tap ${point.x} ${point.y}`, `tap ${key.x} ${key.y}`);
+  }
+  await run(page, script);
 }
 
 // What the play screen shows of the puzzle: every digit and memo digit where it stands, and
@@ -72,7 +86,7 @@ async function wholeFlow(device, tap) {
     await waitForScene(page, 'QuestionSelect');
     await tap(page, questionRow(1));
     await waitForScene(page, 'NumberPlace');
-    await solve(page, tap, first);
+    await keyIn(page, tap, first);
     dump = await waitForText(page, 'Complete!');
     const time = shownTexts(dump).find(text => text.startsWith('Time '));
     assert.match(time, /^Time \d\d:\d\d$/);
@@ -82,12 +96,7 @@ async function wholeFlow(device, tap) {
     // Half of the second question played, then the page reloaded.
     await tap(page, questionRow(2));
     await waitForScene(page, 'NumberPlace');
-    const keys = await scene(page);
-    const blanks = [...second.question].map((digit, index) => digit === '0' ? index : -1).filter(index => index >= 0);
-    for (const index of blanks.slice(0, 5)) {
-      await tap(page, massPoint(index));
-      await tap(page, centre(nodeNamed(keys, 'Button_' + second.answer[index])));
-    }
+    await keyIn(page, tap, second, blanksOf(second).slice(0, 5));
     const halfPlayed = await playScreenState(page);
     await whenStored(page);
     await page.reload();
@@ -126,12 +135,7 @@ test('progress outlives closing the browser', async () => {
   };
   try {
     let {context, page} = await openProfile();
-    const keys = await scene(page);
-    const blanks = [...second.question].map((digit, index) => digit === '0' ? index : -1).filter(index => index >= 0);
-    for (const index of blanks.slice(0, 3)) {
-      await touchTap(page, massPoint(index));
-      await touchTap(page, centre(nodeNamed(keys, 'Button_' + second.answer[index])));
-    }
+    await keyIn(page, touchTap, second, blanksOf(second).slice(0, 3));
     const played = await playScreenState(page);
     await whenStored(page);
     await context.close();
@@ -226,14 +230,8 @@ test('links open in a new tab; sharing falls back to the clipboard and a downloa
     await touchTap(page, beginnerRow);
     await waitForScene(page, 'QuestionSelect');
     await touchTap(page, questionRow(1));
-    const keys = await waitForScene(page, 'NumberPlace');
-    const script = [];
-    for (let index = 0; index < 81; ++index) {
-      if (first.question[index] !== '0') continue;
-      const point = massPoint(index), key = centre(nodeNamed(keys, 'Button_' + first.answer[index]));
-      script.push(`tap ${point.x} ${point.y}`, `tap ${key.x} ${key.y}`);
-    }
-    await run(page, script);
+    await waitForScene(page, 'NumberPlace');
+    await keyInByScript(page, first);
     dump = await waitForText(page, 'Complete!');
     const download = page.waitForEvent('download');
     const shareButton = dump.nodes.find(node => node.shown && node.type === 'Button' && node.text === 'Share');
@@ -304,18 +302,10 @@ test('every screen in en, ja and ko', async () => {
       await waitForScene(page, 'NumberPlace');
       await page.waitForTimeout(700);
       await saveShot(page, `${language}-3-play`);
-      const blanks = [...first.question].map((digit, index) => digit === '0' ? index : -1).filter(index => index >= 0);
+      const blanks = blanksOf(first);
       const last = blanks.pop();
-      const keys = await scene(page);
-      let script = [];
-      for (const index of blanks) {
-        const key = centre(nodeNamed(keys, 'Button_' + first.answer[index]));
-        const point = massPoint(index);
-        script.push(`tap ${point.x} ${point.y}`, `tap ${key.x} ${key.y}`);
-      }
-      await run(page, script);
-      await touchTap(page, massPoint(last));
-      await touchTap(page, centre(nodeNamed(keys, 'Button_' + first.answer[last])));
+      await keyInByScript(page, first, blanks);
+      await keyIn(page, touchTap, first, [last]);
       await page.waitForTimeout(1200);
       await saveShot(page, `${language}-4-cleared`);
     } finally {
