@@ -17,6 +17,9 @@ namespace {
 
 const char* const canvas = "#canvas";
 
+// The longest frame the clock takes from one call to the next.
+const double longestFrame = 0.25;
+
 engine::Director* director()
 {
     return engine::Director::getInstance();
@@ -37,15 +40,15 @@ BrowserLoop::BrowserLoop(FrameHost& host) : GameLoop(host)
         throw std::runtime_error(std::string("cannot draw in the page: ") + SDL_GetError());
     director()->setView(std::move(view));
     cssWidth_ = 0; // the first frame sizes the drawing buffer
-    lastFrame_ = SDL_GetTicks64();
+    lastFrame_ = lastCall_ = SDL_GetTicks64();
 }
 
-void BrowserLoop::followCanvasSize()
+bool BrowserLoop::followCanvasSize()
 {
     double width = 0, height = 0;
     emscripten_get_element_css_size(canvas, &width, &height);
     if (width < 1 || height < 1 || (width == cssWidth_ && height == cssHeight_))
-        return;
+        return false;
     cssWidth_ = width;
     cssHeight_ = height;
     double ratio = emscripten_get_device_pixel_ratio();
@@ -55,17 +58,46 @@ void BrowserLoop::followCanvasSize()
     // Sharp on a phone: the drawing buffer has a pixel for every device pixel.
     emscripten_set_canvas_element_size(canvas, pixelWidth, pixelHeight);
     director()->getView()->frameSizeChanged(pixelWidth, pixelHeight);
+    return true;
+}
+
+bool BrowserLoop::handleEvents()
+{
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true)
+        handle(event);
+    return any;
 }
 
 void BrowserLoop::frame()
 {
     followCanvasSize();
-    for (SDL_Event event; SDL_PollEvent(&event);)
-        handle(event);
+    handleEvents();
+    step();
+}
+
+void BrowserLoop::animationFrame()
+{
+    // A hidden tab gets no frames at all; that time away must not jump the clock, while the
+    // frames left out below, with nothing to show, count in full.
     uint64_t now = SDL_GetTicks64();
-    // A hidden tab gets no frames; its time away must not jump the clock.
-    double seconds = std::min(double(now - lastFrame_) / 1000, 0.25);
-    lastFrame_ = now;
+    heldBack_ += std::max(0.0, double(now - lastCall_) / 1000 - longestFrame);
+    lastCall_ = now;
+    bool resized = followCanvasSize();
+    bool input = handleEvents();
+    // Nothing moves and no callback is due: the canvas keeps showing the last frame.
+    double since = double(now - lastFrame_) / 1000 - heldBack_;
+    if (!resized && !input && since < director()->secondsUntilBusy())
+        return;
+    step();
+}
+
+void BrowserLoop::step()
+{
+    uint64_t now = SDL_GetTicks64();
+    double seconds = std::max(0.0, double(now - lastFrame_) / 1000 - heldBack_);
+    heldBack_ = 0;
+    lastFrame_ = lastCall_ = now;
     stepGame(seconds);
 }
 
@@ -75,7 +107,7 @@ void BrowserLoop::pass(double seconds)
     long frames = long(std::ceil(seconds / interval - 1e-6));
     for (long i = 0; i < frames && !quitRequested(); ++i)
         stepGame(interval);
-    lastFrame_ = SDL_GetTicks64();
+    lastFrame_ = lastCall_ = SDL_GetTicks64();
 }
 
 void BrowserLoop::leave()
@@ -89,7 +121,7 @@ void BrowserLoop::comeBack()
 {
     if (inBackground())
         enterForeground();
-    lastFrame_ = SDL_GetTicks64();
+    lastFrame_ = lastCall_ = SDL_GetTicks64();
 }
 
 void BrowserLoop::handle(const SDL_Event& event)

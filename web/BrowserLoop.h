@@ -18,7 +18,11 @@ public:
     // Makes the canvas the engine's view. Throws std::runtime_error when it cannot.
     explicit BrowserLoop(FrameHost& host);
 
+    // One frame, always drawn (a script's frame).
     void frame() override;
+    // The browser's frame: drawn only when something moves, input came, the canvas changed
+    // size or a scheduled callback is due; otherwise the canvas keeps the last picture.
+    void animationFrame();
     // Scripts pass time on the game's own clock in frames of the animation interval, as the
     // headless desktop does: a page cannot wait.
     void pass(double seconds) override;
@@ -29,7 +33,10 @@ public:
 
 private:
     void handle(const SDL_Event& event);
-    void followCanvasSize();
+    // True when there was input, or the size changed.
+    bool handleEvents();
+    bool followCanvasSize();
+    void step();
     void touch(engine::TouchPhase phase, engine::Vec2 designPoint);
     void touchAtFinger(engine::TouchPhase phase, float x, float y);
     void touchAtWindow(engine::TouchPhase phase, int x, int y);
@@ -40,7 +47,9 @@ private:
     Toucher toucher_ = Toucher::None;
     SDL_FingerID finger_ = 0;
     engine::Vec2 lastPoint_;
-    uint64_t lastFrame_ = 0;
+    uint64_t lastFrame_ = 0;  // the last step of the game's clock
+    uint64_t lastCall_ = 0;   // the last frame the browser asked for
+    double heldBack_ = 0;     // seconds of a hidden tab's gaps the clock does not take
     double cssWidth_ = 0;
     double cssHeight_ = 0;
 };

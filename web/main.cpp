@@ -45,7 +45,7 @@ void frame()
         endOfGame();
         return;
     }
-    running->loop->frame();
+    running->loop->animationFrame();
     // Every save the store made in this frame goes to IndexedDB.
     page::storeIfChanged();
 }

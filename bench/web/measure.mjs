@@ -52,7 +52,8 @@ for (let i = 0; i < runs; ++i) {
   await context.close();
 }
 
-// Steady frames on the category list, and the work of each inside the page.
+// Steady frames on the category list, and the work of each inside the page: an idle frame
+// (nothing moves, nothing is drawn) and a drawn one (the script player's frames all draw).
 const {context, page} = await openGame(browser, served.url, phone);
 await page.waitForTimeout(500);
 const steady = await page.evaluate(() => new Promise(resolve => {
@@ -71,6 +72,12 @@ const steady = await page.evaluate(() => new Promise(resolve => {
   }, 3000);
 }));
 
+const drawn = await page.evaluate(() => {
+  const frames = 60, start = performance.now();
+  numberplace.run([`wait ${frames / 30}`]);
+  return (performance.now() - start) / frames;
+});
+
 // A tap on a number key to the move stored in IndexedDB.
 const [question] = firstBeginnerQuestion();
 await touchTap(page, {x: 40, y: 444});
@@ -84,16 +91,16 @@ for (const index of blanks.slice(0, runs * 2)) {
   await touchTap(page, massPoint(index));
   await page.evaluate(() => numberplace.whenStored());
   const key = cssPoint(page, centre(nodeNamed(play, 'Button_' + question.answer[index])));
-  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [key]});
-  await page.waitForTimeout(50);
+  // A number key acts as the finger comes down.
   const before = await page.evaluate(() => numberplace.stores);
   const tappedAt = await page.evaluate(() => performance.now());
-  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [key]});
   const storedAt = await page.evaluate(stores => new Promise(resolve => {
     const poll = () => numberplace.stores > stores ? numberplace.whenStored().then(() => resolve(numberplace.lastStoredAt))
-                                                                          : setTimeout(poll, 1);
+                                                   : setTimeout(poll, 1);
     poll();
   }), before);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   saves.push(storedAt - tappedAt);
 }
 await context.close();
@@ -103,6 +110,7 @@ served.server.close();
 console.log(JSON.stringify({
   transfer: transferSizes(),
   firstFrameMs: {cold: round(median(cold)), warm: round(median(warm)), coldRuns: cold.map(round), warmRuns: warm.map(round)},
-  steadyFrameMs: {interval: round(steady.interval), workMedian: round(steady.workMedian), workP95: round(steady.workP95)},
+  steadyFrameMs: {interval: round(steady.interval), workMedian: round(steady.workMedian), workP95: round(steady.workP95),
+                  drawn: round(drawn)},
   tapToStoredMs: {median: round(median(saves)), max: round(Math.max(...saves)), runs: saves.map(round)},
 }, null, 1));
