@@ -217,7 +217,7 @@ test('links open in a new tab; sharing falls back to the clipboard and a downloa
     const opened = context.waitForEvent('page');
     await touchTap(page, centre(nodeWithText(dump, 'More Apps')));
     const storePage = await opened;
-    assert.match(storePage.url(), /^https:\/\//);
+    await storePage.waitForURL(/^https:\/\//);
     await storePage.close();
     await page.bringToFront();
     assert.ok(page.consoleLines.some(line => /^host: openUrl https:/.test(line)), page.consoleLines.join('\n'));
