@@ -40,11 +40,14 @@ GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
         throw std::runtime_error(reason);
     // Empty: the locale decides.
     engine::Application::setCurrentLanguageCode(options.language);
+    folderLock_ = std::make_unique<FolderLock>(files.getWritablePath());
 
     if (options.headless)
         loop_ = std::make_unique<HeadlessLoop>(host_);
     else
         loop_ = std::make_unique<WindowLoop>(host_, options.scale);
+
+    if (folderLock_->heldElsewhere()) refuseHeldFolder(files.getWritablePath());
 
     game_ = std::make_unique<AppDelegate>();
     if (!game_->didFinishLaunching()) {
@@ -53,6 +56,15 @@ GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
         throw std::runtime_error("the game could not start");
     }
     loop_->frame();
+}
+
+void GameSession::refuseHeldFolder(const std::string& folder) {
+    if (AppDelegate::showFolderInUse()) {
+        loop_->frame();
+        loop_->pass(kPlayerNoticeSeconds);
+    }
+    engine::Director::destroyInstance();
+    throw std::runtime_error("another game is already using the data folder " + folder);
 }
 
 GameSession::~GameSession() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "host/DesktopHost.h"
+#include "host/folderLock.h"
 #include "host/GameLoop.h"
 #include "host/HostOptions.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class Application;
@@ -16,7 +18,8 @@ class Application;
 // the engine's director and settings are process-wide.
 class GameSession {
 public:
-    // Throws std::runtime_error when the game cannot start (no display, launch refused).
+    // Throws std::runtime_error when the game cannot start (no display, launch refused, or
+    // another game holds the writable folder: that is shown on the screen for a while first).
     GameSession(const HostOptions& options, DesktopHost::LogSink log);
     // Closes as the window does (background first, so play is saved), then tears the engine
     // down, ready for another session.
@@ -27,7 +30,10 @@ public:
     GameLoop& loop() { return *loop_; }
 
 private:
+    [[noreturn]] void refuseHeldFolder(const std::string& folder);
+
     DesktopHost host_;
+    std::unique_ptr<FolderLock> folderLock_;
     std::unique_ptr<GameLoop> loop_;
     std::unique_ptr<engine::Application> game_;
 };

@@ -158,6 +158,8 @@ void WindowLoop::handleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MOVED:
         rememberPlacement();
         break;
+    // A display of another density gives the window as large another count of pixels.
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(director()->getView()->getRenderer().sdl(), &width, &height);

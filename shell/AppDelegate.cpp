@@ -5,9 +5,14 @@
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
+#include "engine/render/ColorLayer.h"
 #include "shell/designSize.h"
+#include "shell/localizedString.h"
+#include "shell/playerNotice.h"
+#include "shell/saveNotices.h"
 #include "shell/screenFactory.h"
 #include "store/DatabaseExtra.h"
+#include "store/DatabaseRepair.h"
 
 namespace {
 
@@ -15,6 +20,8 @@ constexpr float resourceHeight = 1096;
 // A window the host did not make: the design area at one and a half times, fits most screens.
 constexpr int windowWidth = static_cast<int>(kDesignWidth * 1.5f);
 constexpr int windowHeight = static_cast<int>(kDesignHeight * 1.5f);
+// The screens' paper colour.
+const engine::Color4B kPaper(0xF4, 0xEF, 0xE6, 0xFF);
 
 // Written once per installation; "isDefault" false marks them as written.
 void writeFirstRunSettings()
@@ -35,13 +42,49 @@ void writeFirstRunSettings()
 
 }  // namespace
 
+AppDelegate::~AppDelegate()
+{
+    stopWatchingSaves();
+}
+
 bool AppDelegate::didFinishLaunching()
 {
+    watchSaves();
     engine::FileUtils& files = engine::FileUtils::getInstance();
     DatabaseExtra::setPlaces(files.getWritablePath(), files.fullPathForFilename("gamedata.db"));
     DatabaseExtra::copyDB();
+    const bool repaired = repairDamagedDatabase();
     writeFirstRunSettings();
+    if (!setUpScreen()) {
+        return false;
+    }
+    engine::Scene* first = createScreenScene(ScreenKind::CategorySelect);
+    if (!first) {
+        return false;
+    }
+    engine::Director::getInstance()->runWithScene(first);
+    if (repaired) {
+        showPlayerNotice(LocalizedString("notice_database_recovered", "the saved games were repaired"));
+    }
+    return true;
+}
 
+bool AppDelegate::showFolderInUse()
+{
+    if (!setUpScreen()) {
+        return false;
+    }
+    auto* scene = engine::Scene::create();
+    scene->setName("FolderInUse");
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    scene->addChild(engine::ColorLayer::create(kPaper, size.width, size.height));
+    engine::Director::getInstance()->runWithScene(scene);
+    showPlayerNotice(LocalizedString("notice_already_running", "another game holds the data folder"));
+    return true;
+}
+
+bool AppDelegate::setUpScreen()
+{
     engine::Director* director = engine::Director::getInstance();
     if (!director->getView()) {
         director->setView(engine::View::createWindow("NumberPlace", windowWidth, windowHeight));
@@ -50,18 +93,12 @@ bool AppDelegate::didFinishLaunching()
         std::cerr << "NumberPlace: no window to draw in\n";
         return false;
     }
-    files.setSearchPaths({"hd"});
+    engine::FileUtils::getInstance().setSearchPaths({"hd"});
     director->setContentScaleFactor(resourceHeight / kDesignHeight);
     director->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
         engine::ResolutionPolicy::ShowAll);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30);
-
-    engine::Scene* first = createScreenScene(ScreenKind::CategorySelect);
-    if (!first) {
-        return false;
-    }
-    director->runWithScene(first);
     return true;
 }
 
@@ -70,6 +107,8 @@ void AppDelegate::didEnterBackground()
     engine::Director* director = engine::Director::getInstance();
     director->stopAnimation();
     saveScreensOnBackground(director->getRunningScene());
+    // At rest the player's whole progress is in gamedata.db, ready to be copied or backed up.
+    DatabaseExtra::foldLog();
 }
 
 void AppDelegate::willEnterForeground()

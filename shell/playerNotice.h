@@ -6,3 +6,6 @@
 // running, also across a change of screen, without stopping play. A newer notice takes the
 // place of one still showing.
 void showPlayerNotice(const std::string& text);
+
+// How long a notice stays on the screen, in seconds.
+constexpr double kPlayerNoticeSeconds = 4.0;

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "store/record/DatabaseTable.h"
+#include "store/withDatabase.h"
 
 namespace {
 
@@ -108,6 +109,11 @@ bool DatabaseExtra::copyShippedDatabase(const std::string& path)
         return false;
     }
     return true;
+}
+
+void DatabaseExtra::foldLog()
+{
+    withDatabase([](DatabaseConnection& connection) { connection.foldLogIntoFile(); });
 }
 
 std::string DatabaseExtra::getDbPath()

@@ -24,6 +24,10 @@ public:
     // error and leaves nothing there); true when it is in place.
     static bool copyShippedDatabase(const std::string& path);
 
+    // Folds the write-ahead log into "gamedata.db" and empties it, so that the file alone holds
+    // everything saved: for when the game leaves the screen or quits, not after every move.
+    static void foldLog();
+
     // The writable directory followed directly by "gamedata.db".
     static std::string getDbPath();
 

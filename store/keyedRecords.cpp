@@ -1,6 +1,7 @@
 #include "store/keyedRecords.h"
 
 #include "store/record/DatabaseTable.h"
+#include "store/saveOutcome.h"
 #include "store/withDatabase.h"
 
 namespace {
@@ -30,19 +31,20 @@ RowMap findKeyedRecord(const std::string& table, const ColumnDefinitions& column
 void saveKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id,
     const std::function<void(DatabaseRow&)>& fill)
 {
-    withDatabase([&](DatabaseConnection& connection) {
+    DatabaseConnection connection;
+    const bool saved = onDatabase(connection, [&] {
         DatabaseTable records(connection, table, columns);
         if (const DatabaseRow* found = records.findById(id)) {
             DatabaseRow row = *found;
             fill(row);
-            records.update(row);
-        } else {
-            DatabaseRow row = records.newRow();
-            row.setInteger("id", id);
-            fill(row);
-            records.add(row);
+            return records.update(row);
         }
+        DatabaseRow row = records.newRow();
+        row.setInteger("id", id);
+        fill(row);
+        return records.add(row);
     });
+    reportSave(saved, connection);
 }
 
 void deleteKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id)

@@ -13,6 +13,7 @@
 RowMap findKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id);
 
 // Updates the row of that id, or adds it when there is none; fill sets the non-key columns.
+// The save observer (store/saveOutcome.h) hears how it ended.
 void saveKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id,
     const std::function<void(DatabaseRow&)>& fill);
 

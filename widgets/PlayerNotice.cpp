@@ -45,7 +45,7 @@ bool PlayerNotice::initWithText(const std::string& text)
     setOpacity(0);
     runAction(engine::Sequence::create({
         engine::FadeTo::create(kFadeSeconds, 255),
-        engine::FadeTo::create(kShownSeconds - 2 * kFadeSeconds, 255),
+        engine::FadeTo::create(kPlayerNoticeSeconds - 2 * kFadeSeconds, 255),
         engine::FadeTo::create(kFadeSeconds, 0),
         engine::RemoveSelf::create(),
     }));
@@ -56,7 +56,11 @@ bool PlayerNotice::initWithText(const std::string& text)
 // where the dialogs' look is.
 void showPlayerNotice(const std::string& text)
 {
-    engine::Director* director = engine::Director::getInstance();
+    // With no screen (the game is closing) there is nobody to tell.
+    engine::Director* director = engine::Director::instanceIfAny();
+    if (!director || !director->getView()) {
+        return;
+    }
     engine::Node* overlay = director->getOverlay();
     if (!overlay) {
         overlay = engine::Node::create();

@@ -15,7 +15,6 @@ public:
     static PlayerNotice* create(const std::string& text);
     bool initWithText(const std::string& text);
 
-    // Where the notice stands and how long it stays, so screens and tests agree.
+    // Where the notice stands, so screens and tests agree (how long: shell/playerNotice.h).
     static constexpr float kCentreY = 430;
-    static constexpr double kShownSeconds = 4.0;
 };

@@ -24,6 +24,16 @@ void drainCompletely()
         AutoreleasePool::getInstance().drain();
 }
 
+// A scene or the overlay leaves the stage for good: its notifications in order, its actions,
+// callbacks and listeners stopped, and the director's reference let go.
+void leaveStage(Node* node)
+{
+    node->onExitTransitionDidStart();
+    node->onExit();
+    node->cleanup();
+    node->release();
+}
+
 } // namespace
 
 Director* Director::getInstance()
@@ -58,10 +68,7 @@ Director::~Director()
         runningScene_ = incoming;
     }
     if (runningScene_) {
-        runningScene_->onExitTransitionDidStart();
-        runningScene_->onExit();
-        runningScene_->cleanup();
-        runningScene_->release();
+        leaveStage(runningScene_);
         runningScene_ = nullptr;
     }
     if (nextScene_) {
@@ -136,10 +143,7 @@ void Director::setOverlay(Node* overlay)
         overlay->onEnterTransitionDidFinish();
     }
     if (overlay_) {
-        overlay_->onExitTransitionDidStart();
-        overlay_->onExit();
-        overlay_->cleanup();
-        overlay_->release();
+        leaveStage(overlay_);
     }
     overlay_ = overlay;
 }
@@ -170,10 +174,7 @@ void Director::applySceneChange()
         return;
     }
     if (outgoing) {
-        outgoing->onExitTransitionDidStart();
-        outgoing->onExit();
-        outgoing->cleanup();
-        outgoing->release();
+        leaveStage(outgoing);
     }
     setRunningScene(next);
 }

@@ -73,6 +73,17 @@ void syncDirectoryOf(const std::string& path)
     }
 }
 
+// A new file made here and now, never an old one: whatever already has the name (a temporary
+// left by a crash, or a link planted to send the write elsewhere) is taken away, not followed.
+int createFreshFile(const std::string& path)
+{
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int descriptor = ::open(path.c_str(), flags, 0644);
+    if (descriptor < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0)
+        descriptor = ::open(path.c_str(), flags, 0644);
+    return descriptor;
+}
+
 } // namespace
 
 FileUtils& FileUtils::getInstance()
@@ -153,7 +164,7 @@ std::string FileUtils::getStringFromFile(const std::string& name) const
 bool FileUtils::replaceFileAtomically(const std::string& fullPath, std::string_view content)
 {
     std::string temporary = fullPath + ".tmp";
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int descriptor = createFreshFile(temporary);
     if (descriptor < 0) {
         logError("cannot write %s: %s", temporary.c_str(), std::strerror(errno));
         return false;

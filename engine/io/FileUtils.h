@@ -40,7 +40,8 @@ public:
     std::string getStringFromFile(const std::string& name) const;
 
     // Replaces the file at `fullPath` so that a crash leaves either the old or the new content:
-    // writes "<path>.tmp", syncs it to disk, renames it over the file and syncs the directory.
+    // writes a freshly made "<path>.tmp", syncs it to disk, renames it over the file and syncs
+    // the directory. A symbolic link at either name is replaced, never written through.
     static bool replaceFileAtomically(const std::string& fullPath, std::string_view content);
 
 private:

@@ -151,44 +151,73 @@ void Label::relayout()
                         dimensions_.height > 0 ? dimensions_.height : textHeight_));
 }
 
-void Label::renderTexture()
+namespace {
+
+// One line of glyphs and the pixel row of its top in the label's canvas.
+struct DrawnLine {
+    SDL_Surface* surface = nullptr;
+    int top = 0;
+};
+
+int alignedLeft(TextHAlignment alignment, int room)
+{
+    return alignment == TextHAlignment::Left ? 0 : alignment == TextHAlignment::Center ? room / 2 : room;
+}
+
+} // namespace
+
+// The glyphs are hinted at their own pixel size, so at another density than the layout's a
+// line can come out a pixel or two wider or taller than its place: the canvas grows to hold it,
+// away from the side the alignment holds.
+void Label::renderTexture(float pixelsPerPoint)
 {
     textureDirty_ = false;
+    texturePixelsPerPoint_ = pixelsPerPoint;
     if (texture_) {
         texture_->release();
         texture_ = nullptr;
     }
-    float scale = contentScale();
-    int width = int(std::ceil(getContentSize().width * scale));
-    int height = int(std::ceil(getContentSize().height * scale));
-    TTF_Font* font = FontResolver::getInstance().openFont(FontFace{fontFile_, fontIndex_}, int(std::lround(fontSize_ * scale)));
+    const Size& content = getContentSize();
+    const int width = int(std::ceil(content.width * pixelsPerPoint));
+    const int height = int(std::ceil(content.height * pixelsPerPoint));
+    TTF_Font* font = FontResolver::getInstance().openFont(FontFace{fontFile_, fontIndex_},
+                                                          int(std::lround(fontSize_ * pixelsPerPoint)));
     if (lines_.empty() || width <= 0 || height <= 0 || !font)
         return;
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const float lineHeight = lineHeight_ * pixelsPerPoint;
+    const float textHeight = textHeight_ * pixelsPerPoint;
+    const float top = vAlignment_ == TextVAlignment::Top      ? 0
+                      : vAlignment_ == TextVAlignment::Center ? (height - textHeight) / 2
+                                                              : height - textHeight;
+    std::vector<DrawnLine> drawn;
+    int canvasWidth = width;
+    int canvasHeight = height;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        DrawnLine line{nullptr, int(std::lround(top + lineHeight * float(i)))};
+        if (!lines_[i].empty())
+            line.surface = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{textColor_.r, textColor_.g, textColor_.b, 255});
+        if (!line.surface)
+            continue;
+        canvasWidth = std::max(canvasWidth, line.surface->w);
+        canvasHeight = std::max(canvasHeight, line.top + line.surface->h);
+        drawn.push_back(line);
+    }
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, canvasWidth, canvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (canvas)
+        SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, textColor_.r, textColor_.g, textColor_.b, 0));
+    for (const DrawnLine& line : drawn) {
+        SDL_Rect place{alignedLeft(hAlignment_, canvasWidth - line.surface->w), line.top, line.surface->w, line.surface->h};
+        // Lines do not overlap, so each is copied as it is, alpha and all.
+        SDL_SetSurfaceBlendMode(line.surface, SDL_BLENDMODE_NONE);
+        if (canvas)
+            SDL_BlitSurface(line.surface, nullptr, canvas, &place);
+        SDL_FreeSurface(line.surface);
+    }
     if (!canvas)
         return;
-    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, textColor_.r, textColor_.g, textColor_.b, 0));
-    float lineHeight = lineHeight_ * scale;
-    float textHeight = textHeight_ * scale;
-    float top = vAlignment_ == TextVAlignment::Top      ? 0
-                : vAlignment_ == TextVAlignment::Center ? (height - textHeight) / 2
-                                                        : height - textHeight;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].empty())
-            continue;
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(),
-                                                   SDL_Color{textColor_.r, textColor_.g, textColor_.b, 255});
-        if (!line)
-            continue;
-        int x = hAlignment_ == TextHAlignment::Left     ? 0
-                : hAlignment_ == TextHAlignment::Center ? (width - line->w) / 2
-                                                        : width - line->w;
-        SDL_Rect place{x, int(std::lround(top + lineHeight * float(i))), line->w, line->h};
-        // Lines do not overlap, so each is copied as it is, alpha and all.
-        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(line, nullptr, canvas, &place);
-        SDL_FreeSurface(line);
-    }
+    const float left = float(alignedLeft(hAlignment_, canvasWidth - width));
+    textureRect_ = Rect(-left / pixelsPerPoint, content.height - float(canvasHeight) / pixelsPerPoint,
+                        float(canvasWidth) / pixelsPerPoint, float(canvasHeight) / pixelsPerPoint);
     texture_ = Texture::createWithSurface(canvas);
     texture_->retain();
     ++renderCount_;
@@ -196,16 +225,17 @@ void Label::renderTexture()
 
 void Label::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, Color3B color)
 {
-    if (textureDirty_)
-        renderTexture();
+    // Drawn into the target's own pixels, so a window of any size or density gets sharp glyphs.
+    const float pixelsPerPoint = renderer.getScale();
+    if (pixelsPerPoint <= 0)
+        return;
+    if (textureDirty_ || pixelsPerPoint != texturePixelsPerPoint_)
+        renderTexture(pixelsPerPoint);
     if (!texture_)
         return;
-    float scale = contentScale();
-    float width = float(texture_->getPixelWidth()) / scale;
-    float height = float(texture_->getPixelHeight()) / scale;
     Color4B tint(color, modulate(opacity, textColor_.a));
     Rect pixels(0, 0, float(texture_->getPixelWidth()), float(texture_->getPixelHeight()));
-    renderer.drawTexture(texture_, pixels, Rect(0, getContentSize().height - height, width, height), toWorld, tint);
+    renderer.drawTexture(texture_, pixels, textureRect_, toWorld, tint);
 }
 
 } // namespace engine

@@ -11,8 +11,10 @@ enum class TextVAlignment { Top, Center, Bottom };
 
 // Text in a system font. With dimensions (0, 0) the content size is the text's own size; with a
 // width the text wraps into that width and, when the height is 0, the height follows the lines
-// (automatic height); alignment places the lines inside the area. The text is drawn into a
-// texture once per change of text, font, size, colour, area or alignment, never once per frame.
+// (automatic height); alignment places the lines inside the area. Lines are laid out in design
+// points at the content scale; the glyphs are drawn into a texture at the pixels per point of
+// wherever the label is drawn (the window's own density), once per change of text, font, size,
+// colour, area, alignment or that density, never once per frame.
 class Label : public Node {
 public:
     static Label* create();
@@ -46,6 +48,8 @@ public:
     const std::vector<std::string>& getLines() const { return lines_; }
     // How many times the text was drawn into its texture (for tests and benchmarks).
     unsigned getRenderCount() const { return renderCount_; }
+    // The texture last drawn, null before the first frame or with nothing to show.
+    const Texture* getTexture() const { return texture_; }
 
     std::string shownText() const override { return text_; }
     Color3B shownColor() const override;
@@ -54,7 +58,7 @@ public:
 
 private:
     void relayout();
-    void renderTexture();
+    void renderTexture(float pixelsPerPoint);
 
     std::string text_;
     std::string fontName_ = "Helvetica";
@@ -70,6 +74,8 @@ private:
     float lineHeight_ = 0;
     float textHeight_ = 0;
     Texture* texture_ = nullptr;
+    float texturePixelsPerPoint_ = 0;
+    Rect textureRect_; // where the texture lies, in the label's own points
     bool textureDirty_ = true;
     unsigned renderCount_ = 0;
 };

@@ -23,6 +23,10 @@ DatabaseConnection::StatementListener& statementListener()
 // copied, so it would never start over.
 constexpr int checkpointPages = 250;
 
+// A connection that meets another's lock (a tool reading the file, a checkpoint) waits this
+// long before its statement fails; a move is never held up for longer.
+constexpr int busyTimeoutMilliseconds = 2000;
+
 int noteLogSize(void* pages, sqlite3*, const char*, int pagesInLog)
 {
     *static_cast<int*>(pages) = pagesInLog;
@@ -60,15 +64,21 @@ bool DatabaseConnection::open(const std::string& path)
 {
     close();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, databaseVfsName()) != SQLITE_OK) {
+    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, databaseVfsName());
+    if (opened != SQLITE_OK) {
         errorMessage_ = db ? sqlite3_errmsg(db) : "out of memory";
+        errorCode_ = db ? sqlite3_extended_errcode(db) : opened;
+        systemError_ = db ? sqlite3_system_errno(db) : 0;
         sqlite3_close(db);
         std::cerr << "store: cannot open " << path << ": " << errorMessage_ << '\n';
         return false;
     }
     db_ = db;
     errorMessage_.clear();
+    errorCode_ = 0;
+    systemError_ = 0;
     logPages_ = 0;
+    sqlite3_busy_timeout(db_, busyTimeoutMilliseconds);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_wal_hook(db_, noteLogSize, &logPages_);
     sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
@@ -91,8 +101,15 @@ bool DatabaseConnection::execute(const std::string& sql, const RowCallback& onRo
     }
     errorMessage_ = message ? message : sqlite3_errstr(result);
     sqlite3_free(message);
+    errorCode_ = sqlite3_extended_errcode(db_);
+    systemError_ = sqlite3_system_errno(db_);
     std::cerr << "store: " << errorMessage_ << " in: " << sql.substr(0, 120) << '\n';
     return false;
+}
+
+bool DatabaseConnection::foldLogIntoFile()
+{
+    return execute("PRAGMA wal_checkpoint(TRUNCATE)", [](int, const char* const*) {});
 }
 
 void DatabaseConnection::setStatementListener(StatementListener listener)

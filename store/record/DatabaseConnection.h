@@ -19,11 +19,20 @@ public:
     // empty file in its place would hide the shipped database from the next start's copy.
     bool open(const std::string& path);
     const std::string& errorMessage() const { return errorMessage_; }
+    // SQLite's extended result code of the last failure (0 when none), and the system's error
+    // number behind it (0 when none or not known).
+    int errorCode() const { return errorCode_; }
+    int systemError() const { return systemError_; }
 
     // Runs the statement, handing every result row to onRow (values null where SQL null).
     // On failure keeps SQLite's message, reports it on standard error and returns false.
     using RowCallback = std::function<void(int columnCount, const char* const* values)>;
     bool execute(const std::string& sql, const RowCallback& onRow);
+
+    // Copies the write-ahead log into the database file and empties the log, so the file
+    // alone holds the whole database. The emptied log and its index stay: without them a
+    // folder that turns read-only could not even be read.
+    bool foldLogIntoFile();
 
     // Hears the text of every statement run on any connection (for checks of the exact SQL).
     static void setStatementListener(StatementListener listener);
@@ -34,4 +43,6 @@ private:
     sqlite3* db_ = nullptr;
     int logPages_ = 0;
     std::string errorMessage_;
+    int errorCode_ = 0;
+    int systemError_ = 0;
 };

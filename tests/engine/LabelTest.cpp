@@ -2,6 +2,7 @@
 
 #include "engine/render/FontResolver.h"
 #include "engine/render/Label.h"
+#include "engine/render/Texture.h"
 
 #include <cmath>
 
@@ -95,4 +96,51 @@ TEST_F(Labels, TextIsDrawnIntoItsTextureOncePerChange)
     label->setSystemFontSize(18);
     frames(1);
     EXPECT_EQ(label->getRenderCount(), 3u);
+}
+
+// A window of another size or density than the 2x pictures: the glyphs are drawn at its own
+// pixels per point (not at 2x and then scaled), once per change of that density; the layout in
+// points stays as it was.
+TEST_F(Labels, GlyphsAreDrawnAtTheFramesOwnPixelsPerPoint)
+{
+    auto* scene = runScene();
+    auto* title = Label::createWithSystemFont("Beginner 00:07", "Helvetica-Bold", 17);
+    auto* wrapped = Label::createWithSystemFont("Do you want to reset all progress of this category?", "Helvetica", 13,
+                                                Size(200, 0), engine::TextHAlignment::Center);
+    auto* japanese = Label::createWithSystemFont("クリア！タイム", "Helvetica", 15, Size(150, 60),
+                                                 engine::TextHAlignment::Right, engine::TextVAlignment::Bottom);
+    const std::vector<Label*> labels{title, wrapped, japanese};
+    for (Label* label : labels) {
+        label->setPosition(160, 274);
+        scene->addChild(label);
+    }
+    std::vector<Size> laidOut;
+    for (Label* label : labels)
+        laidOut.push_back(label->getContentSize());
+
+    const struct {
+        int frameWidth, frameHeight;
+        float pixelsPerPoint;
+    } frameSizes[] = {{640, 1096, 2}, {480, 822, 1.5f}, {320, 548, 1}, {960, 1644, 3}, {640, 1096, 2}};
+    unsigned renders = 0;
+    for (const auto& frame : frameSizes) {
+        director()->setView(engine::View::createOffscreen(frame.frameWidth, frame.frameHeight));
+        director()->getView()->setDesignResolutionSize(320, 548, engine::ResolutionPolicy::ShowAll);
+        frames(3);
+        ++renders;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const Label* label = labels[i];
+            SCOPED_TRACE(label->getString() + " at " + std::to_string(frame.pixelsPerPoint));
+            EXPECT_EQ(label->getContentSize(), laidOut[i]);
+            EXPECT_EQ(label->getRenderCount(), renders);
+            ASSERT_NE(label->getTexture(), nullptr);
+            // Hinting at each pixel size may widen a line by a pixel or two, never by a rescale.
+            const float width = label->getContentSize().width * frame.pixelsPerPoint;
+            const float height = label->getContentSize().height * frame.pixelsPerPoint;
+            EXPECT_GE(label->getTexture()->getPixelWidth(), std::ceil(width));
+            EXPECT_LE(label->getTexture()->getPixelWidth(), std::ceil(width) + 3);
+            EXPECT_GE(label->getTexture()->getPixelHeight(), std::ceil(height));
+            EXPECT_LE(label->getTexture()->getPixelHeight(), std::ceil(height) + 3);
+        }
+    }
 }

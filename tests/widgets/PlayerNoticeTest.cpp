@@ -38,7 +38,7 @@ TEST_F(PlayerNoticeTest, ShowsOverTheScreenThenGoesAway)
     tap(160, PlayerNotice::kCentreY);
     EXPECT_EQ(presses, 1);
 
-    pass(PlayerNotice::kShownSeconds);
+    pass(kPlayerNoticeSeconds);
     EXPECT_TRUE(noticeTexts().empty());
     EXPECT_TRUE(dumpedOfType("PlayerNotice").empty());
 }
@@ -56,7 +56,7 @@ TEST_F(PlayerNoticeTest, NewerNoticeReplacesTheShowingOneAndOutlivesAChangeOfScr
     pass(1);
     scene = next;
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{"second"});
-    pass(PlayerNotice::kShownSeconds);
+    pass(kPlayerNoticeSeconds);
     EXPECT_TRUE(noticeTexts().empty());
 }
 
