@@ -1,6 +1,7 @@
 #include "host/DesktopHost.h"
 
 #include "engine/app/HostMethods.h"
+#include "host/hostMethodTable.h"
 #include "host/oneLine.h"
 #include "host/pictureFolder.h"
 #include "host/webAddress.h"
@@ -21,9 +22,6 @@
 extern char** environ;
 
 namespace {
-
-const char* const activityClass = "org/numberplace/AppActivity";
-const char* const shareClass = "org/numberplace/SocialShare";
 
 // Result codes of a post, as the game reads them.
 const int postDone = 0;
@@ -50,29 +48,10 @@ int serviceNumber(const std::vector<std::string>& args) {
 
 }  // namespace
 
-struct DesktopHost::Method {
-    const char* className;
-    const char* name;
-    const char* signature;
-};
-
-const std::vector<DesktopHost::Method>& DesktopHost::methods() {
-    static const std::vector<Method> table = {
-        {activityClass, "showAdBannerAd", "()V"},
-        {activityClass, "showInterstitialAd", "()V"},
-        {activityClass, "openUrl", "(Ljava/lang/String;)V"},
-        {activityClass, "shareApp", "(Ljava/lang/String;Ljava/lang/String;)V"},
-        {activityClass, "share", "(Ljava/lang/String;)V"},
-        {shareClass, "isAvailable", "(I)Z"},
-        {shareClass, "post", "(ILjava/lang/String;)V"},
-        {shareClass, "postWithImage", "(ILjava/lang/String;Ljava/lang/String;)V"},
-    };
-    return table;
-}
-
 bool DesktopHost::hasMethod(const std::string& name) {
-    return std::any_of(methods().begin(), methods().end(),
-                       [&](const Method& method) { return name == method.name; });
+    const auto& table = hostMethodTable();
+    return std::any_of(table.begin(), table.end(),
+                       [&](const HostMethodEntry& method) { return name == method.name; });
 }
 
 void DesktopHost::logToStandardError(const std::string& line) {
@@ -81,7 +60,7 @@ void DesktopHost::logToStandardError(const std::string& line) {
 
 DesktopHost::DesktopHost(Settings settings, LogSink log)
     : settings_(std::move(settings)), log_(std::move(log)) {
-    for (const Method& method : methods()) {
+    for (const HostMethodEntry& method : hostMethodTable()) {
         std::string name = method.name;
         const auto& missing = settings_.missingMethods;
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) continue;
@@ -120,16 +99,7 @@ void DesktopHost::beginFrame() {
 }
 
 void DesktopHost::logCall(const std::string& name, const std::vector<std::string>& args) {
-    // A post with an image is logged as a post that names its image.
-    bool withImage = name == "postWithImage" && args.size() == 3;
-    std::vector<std::string> shown = withImage ? std::vector<std::string>{args[0], args[1], "image", args[2]} : args;
-    std::string line = "host: ";
-    line += withImage ? "post" : name;
-    for (const std::string& arg : shown) {
-        line += ' ';
-        line += oneLine(arg);
-    }
-    log_(line);
+    log_(hostCallLine(name, args));
 }
 
 bool DesktopHost::shareAvailable(int service) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/FrameHost.h"
+
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -14,7 +16,7 @@
 // clipboard, since a web page cannot take either; a notice says where the picture went.
 // A headless host never starts a program; it only logs, and keeps pictures in the folder
 // the game wrote them to.
-class DesktopHost {
+class DesktopHost : public FrameHost {
 public:
     struct Settings {
         bool headless = false;
@@ -25,13 +27,13 @@ public:
     using LogSink = std::function<void(const std::string& line)>;
 
     DesktopHost(Settings settings, LogSink log);
-    ~DesktopHost();
+    ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     // Call once before every frame: reports the results of the posts made since the last frame
     // (so a post never answers inside its own call) and collects finished browser launches.
-    void beginFrame();
+    void beginFrame() override;
 
     // Whether a host method of this name exists (for --without-host-method).
     static bool hasMethod(const std::string& name);
@@ -40,9 +42,6 @@ public:
     static void logToStandardError(const std::string& line);
 
 private:
-    struct Method;
-    static const std::vector<Method>& methods();
-
     // One call of a host method: logged, then answered.
     std::string call(const std::string& name, const std::vector<std::string>& args);
     void logCall(const std::string& name, const std::vector<std::string>& args);

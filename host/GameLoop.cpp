@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Director.h"
-#include "host/DesktopHost.h"
+#include "host/FrameHost.h"
 #include "host/termination.h"
 
 void GameLoop::enterBackground() {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-HeadlessLoop::HeadlessLoop(DesktopHost& host) : GameLoop(host) {
+HeadlessLoop::HeadlessLoop(FrameHost& host) : GameLoop(host) {
     auto view = engine::View::createOffscreen(640, 1096);
     if (!view) throw std::runtime_error("cannot make the offscreen screen");
     engine::Director::getInstance()->setView(std::move(view));

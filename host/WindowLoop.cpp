@@ -51,7 +51,7 @@ std::vector<WindowBox> usableScreens() {
 
 }  // namespace
 
-WindowLoop::WindowLoop(DesktopHost& host, double scale) : GameLoop(host) {
+WindowLoop::WindowLoop(FrameHost& host, double scale) : GameLoop(host) {
     openVideo();
     WindowBox box = placeWindow(scale, usableScreens(), rememberedWindow());
     auto view = engine::View::createWindow("NumberPlace", box.width, box.height);

@@ -3,6 +3,8 @@
 #include "engine/events/Touch.h"
 #include "host/GameLoop.h"
 
+class FrameHost;
+
 #include <cstdint>
 
 union SDL_Event;
@@ -18,7 +20,7 @@ public:
     // Opens the window, `scale` times the design size (0: as the player left it, or as large
     // as fits the screen), never larger than the screen. Throws std::runtime_error when there
     // is no display.
-    WindowLoop(DesktopHost& host, double scale);
+    WindowLoop(FrameHost& host, double scale);
 
     void frame() override;
     void pass(double seconds) override;

@@ -1,9 +1,9 @@
 #include "engine/core/Scheduler.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/decimalText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace engine {
@@ -18,11 +18,7 @@ constexpr double kTolerance = 1e-7;
 // adds up to one call lost in every 6000.
 double intendedSeconds(float interval)
 {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, interval);
-    double seconds = interval;
-    if (error == std::errc())
-        std::from_chars(text, end, seconds);
+    double seconds = readDecimal(shortestDecimal(interval)).value_or(interval);
     return std::max(0.0, seconds);
 }
 

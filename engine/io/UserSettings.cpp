@@ -1,5 +1,6 @@
 #include "engine/io/UserSettings.h"
 
+#include "engine/core/decimalText.h"
 #include "engine/core/logging.h"
 #include "engine/io/FileUtils.h"
 
@@ -42,9 +43,7 @@ Entry entryAt(const std::string& path)
 
 std::string doubleText(double value)
 {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : "0";
+    return shortestDecimal(value);
 }
 
 } // namespace
@@ -134,10 +133,9 @@ int UserSettings::getIntegerForKey(const std::string& key, int defaultValue) con
 double UserSettings::getDoubleForKey(const std::string& key, double defaultValue) const
 {
     const Value* value = find(key, "double");
-    double result = defaultValue;
-    if (value)
-        std::from_chars(value->text.data(), value->text.data() + value->text.size(), result);
-    return result;
+    if (!value)
+        return defaultValue;
+    return readDecimal(value->text).value_or(defaultValue);
 }
 
 std::string UserSettings::getStringForKey(const std::string& key, const std::string& defaultValue) const

@@ -2,18 +2,19 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/logging.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/utf8.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
-// The families the game names, as the installed faces with their metrics.
+// The families the game names, as the faces with their metrics.
 struct FamilyRequest {
     std::string family;
     bool bold = false;
@@ -49,33 +50,38 @@ const char* languageOf(const std::u32string& text)
     return Application::getCurrentLanguageCode() == "ko" ? "ko" : "ja";
 }
 
-FcPattern* patternFor(const FamilyRequest& request)
+// The shipped faces of one weight in the order they are tried: Latin, then the CJK face of
+// the text's language before the other one.
+std::vector<FontFace> shippedFaces(bool bold, const char* language)
 {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    return pattern;
+    const std::string weight = bold ? "Bold" : "Regular";
+    std::vector<std::string> names = {"fonts/NumberPlaceSans-" + weight + ".ttf",
+                                      "fonts/NotoSansCJKjp-" + weight + ".otf",
+                                      "fonts/NotoSansCJKkr-" + weight + ".otf"};
+    if (language && std::string(language) == "ko")
+        std::swap(names[1], names[2]);
+    std::vector<FontFace> faces;
+    for (const std::string& name : names) {
+        std::string path = FileUtils::getInstance().fullPathForFilename(name);
+        if (!path.empty())
+            faces.push_back(FontFace{path, 0});
+    }
+    return faces;
 }
 
-FontFace faceOf(FcPattern* match)
+// The characters to cover, each once, in a stable order for the cache; spaces need no glyph.
+std::u32string charactersOf(const std::string& utf8Text)
 {
-    FontFace face;
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-        face.file = reinterpret_cast<const char*>(file);
-    FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
-    return face;
+    std::u32string characters;
+    for (char32_t c : decodeUtf8(utf8Text))
+        if (c > ' ' && characters.find(c) == std::u32string::npos)
+            characters += c;
+    std::sort(characters.begin(), characters.end());
+    return characters;
 }
 
-FcPattern* bestMatch(FcPattern* pattern)
-{
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    return FcFontMatch(nullptr, pattern, &result);
-}
+// The size coverage is asked at; glyph coverage does not depend on it.
+const int probeSize = 16;
 
 } // namespace
 
@@ -88,76 +94,45 @@ FontResolver& FontResolver::getInstance()
 FontResolver::~FontResolver()
 {
     closeAll();
-    for (auto& [name, candidate] : families_)
-        if (candidate.charset)
-            FcCharSetDestroy(candidate.charset);
-    // The process is ending: let fontconfig free its configuration too (leak checks see it).
-    FcFini();
     if (TTF_WasInit())
         TTF_Quit();
 }
 
-const FontResolver::Candidate& FontResolver::familyFace(const std::string& family)
+bool FontResolver::covers(const FontFace& face, const std::u32string& characters)
 {
-    auto found = families_.find(family);
-    if (found != families_.end())
-        return found->second;
-    Candidate candidate;
-    FcPattern* pattern = patternFor(requestFor(family));
-    if (FcPattern* match = bestMatch(pattern)) {
-        candidate.face = faceOf(match);
-        FcCharSet* charset = nullptr;
-        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && charset)
-            candidate.charset = FcCharSetCopy(charset);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    if (!candidate.face.isValid())
-        logError("no font found for \"%s\"", family.c_str());
-    return families_.emplace(family, candidate).first->second;
+    TTF_Font* font = openFont(face, probeSize);
+    if (!font)
+        return false;
+    return std::all_of(characters.begin(), characters.end(),
+                       [font](char32_t c) { return TTF_GlyphIsProvided32(font, Uint32(c)) != 0; });
 }
 
-FontFace FontResolver::faceCovering(const std::string& family, const std::u32string& missing)
+FontFace FontResolver::choose(const std::string& family, const std::u32string& characters)
 {
-    auto key = std::make_pair(family, missing);
-    auto found = coverings_.find(key);
-    if (found != coverings_.end())
-        return found->second;
-    FcPattern* pattern = patternFor(requestFor(family));
-    FcCharSet* charset = FcCharSetCreate();
-    for (char32_t c : missing)
-        FcCharSetAddChar(charset, c);
-    FcPatternAddCharSet(pattern, FC_CHARSET, charset);
-    if (const char* language = languageOf(missing))
-        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language));
-    FontFace face;
-    if (FcPattern* match = bestMatch(pattern)) {
-        face = faceOf(match);
-        FcPatternDestroy(match);
-    }
-    FcCharSetDestroy(charset);
-    FcPatternDestroy(pattern);
-    if (!face.isValid())
-        face = familyFace(family).face;
-    coverings_.emplace(key, face);
-    return face;
+    FamilyRequest request = requestFor(family);
+    const char* language = languageOf(characters);
+    std::vector<FontFace> shipped = shippedFaces(request.bold, language);
+    for (const FontFace& face : shipped)
+        if (covers(face, characters))
+            return face;
+    FontFace installed = systemFonts_.faceCovering(request.family, request.bold, characters, language);
+    if (installed.isValid())
+        return installed;
+    if (!shipped.empty())
+        return shipped.front();
+    logError("no font found for \"%s\"", family.c_str());
+    return {};
 }
 
 FontFace FontResolver::faceFor(const std::string& family, const std::string& utf8Text)
 {
-    const Candidate& base = familyFace(family);
-    // Characters the family's own face lacks, each once, in a stable order for the cache.
-    std::u32string missing;
-    for (char32_t c : decodeUtf8(utf8Text)) {
-        if (c <= ' ' || (base.charset && FcCharSetHasChar(base.charset, c)))
-            continue;
-        if (missing.find(c) == std::u32string::npos)
-            missing += c;
-    }
-    if (missing.empty() || !base.charset)
-        return base.face;
-    std::sort(missing.begin(), missing.end());
-    return faceCovering(family, missing);
+    auto key = std::make_pair(family, charactersOf(utf8Text));
+    auto found = choices_.find(key);
+    if (found != choices_.end())
+        return found->second;
+    FontFace face = choose(family, key.second);
+    choices_.emplace(std::move(key), face);
+    return face;
 }
 
 TTF_Font* FontResolver::openFont(const FontFace& face, int pixelSize)
@@ -185,6 +160,8 @@ void FontResolver::closeAll()
         if (font)
             TTF_CloseFont(font);
     fonts_.clear();
+    // The next session may read its resources from elsewhere.
+    choices_.clear();
 }
 
 } // namespace engine

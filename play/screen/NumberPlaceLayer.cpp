@@ -319,8 +319,10 @@ void NumberPlaceLayer::initKeyboard() {
     keys.emplace_back("//Button_prev", &NumberPlaceLayer::pressedPrevious);
     keys.emplace_back("//Button_next", &NumberPlaceLayer::pressedNext);
     keys.emplace_back("//Button_back", &NumberPlaceLayer::pressedBack);
-    for (const auto& [name, handler] : keys) {
-        auto* button = dynamic_cast<engine::Button*>(findNode(name));
+    for (const auto& key : keys) {
+        // A plain copy: structured bindings cannot be captured by every compiler we build with.
+        Handler handler = key.second;
+        auto* button = dynamic_cast<engine::Button*>(findNode(key.first));
         if (!button) continue;
         button->setTouchHandler([this, handler](engine::Widget* sender, engine::TouchPhase phase) {
             (this->*handler)(sender, phase);

@@ -1,0 +1,182 @@
+// What the browser tests share: the built page served on localhost, Debian's chromium through
+// playwright-core, a phone and a desktop context, and taps at design points of the game.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const top = path.resolve(here, '../..');
+export const pageDir = process.env.NP_PAGE_DIR || path.join(top, 'build/web/page');
+export const shotsDir = process.env.NP_SHOTS_DIR || path.join(top, 'build/web/shots');
+
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+
+// A plain static server of the page folder on a free port of 127.0.0.1.
+export async function servePage() {
+  if (!existsSync(path.join(pageDir, 'numberplace-game.wasm'))) throw new Error(`no page in ${pageDir}: run scripts/build-web`);
+  const server = createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(pageDir, path.normalize(name));
+    if (!file.startsWith(pageDir)) { response.writeHead(403).end(); return; }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'}).end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  return {server, url: `http://127.0.0.1:${server.address().port}/`};
+}
+
+// Debian's chromium; never a downloaded one.
+export function chromiumPath() {
+  for (const candidate of [process.env.NP_CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser']) {
+    if (candidate && existsSync(candidate)) return candidate;
+  }
+  throw new Error('no chromium on this machine (apt-get install chromium)');
+}
+
+export function launch() {
+  return chromium.launch({executablePath: chromiumPath()});
+}
+
+export const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+export const desktop = {viewport: {width: 1280, height: 800}, deviceScaleFactor: 1, isMobile: false, hasTouch: false};
+
+// The game in a page of its own context, started and its first frame drawn.
+export async function openGame(browser, url, device, {language = 'en', context = null} = {}) {
+  context = context || await browser.newContext(device);
+  const page = await context.newPage();
+  page.consoleLines = [];
+  page.on('console', message => page.consoleLines.push(message.text()));
+  page.on('pageerror', error => page.consoleLines.push('pageerror: ' + error.message));
+  await page.goto(`${url}?lang=${language}`);
+  await waitForGame(page);
+  return {context, page};
+}
+
+export async function waitForGame(page) {
+  await page.waitForFunction(() => window.numberplace && numberplace.started, null, {timeout: 60000});
+}
+
+// Plays script lines in the page; throws with the player's message on a bad line.
+export async function run(page, lines) {
+  const result = await page.evaluate(script => {
+    const r = numberplace.run(script);
+    return {error: r.error, dumps: r.dumps, shots: r.shots.map(s => ({file: s.file, size: s.png.length}))};
+  }, lines);
+  if (result.error) throw new Error(result.error);
+  return result;
+}
+
+// The running scene: its name and nodes, as the desktop harness's dump gives them.
+export async function scene(page) {
+  const {dumps} = await run(page, ['dump /tmp/scene.json']);
+  return JSON.parse(dumps[0].text);
+}
+
+export function shownTexts(dump) {
+  return dump.nodes.filter(node => node.shown && node.text).map(node => node.text);
+}
+
+export function nodeNamed(dump, name) {
+  return dump.nodes.find(node => node.shown && node.name === name);
+}
+
+export function nodeWithText(dump, text) {
+  return dump.nodes.find(node => node.shown && node.text === text);
+}
+
+export function centre(node) {
+  return {x: node.x + node.w / 2, y: node.y + node.h / 2};
+}
+
+// A design point (origin bottom-left, 320 x 548, shown whole in the viewport) in CSS pixels.
+export function cssPoint(page, point) {
+  const {width, height} = page.viewportSize();
+  const scale = Math.min(width / 320, height / 548);
+  return {x: (width - 320 * scale) / 2 + point.x * scale, y: (height - 548 * scale) / 2 + (548 - point.y) * scale};
+}
+
+// A tap as a finger makes it: down, a few frames, up.
+export async function touchTap(page, point) {
+  const {x, y} = cssPoint(page, point);
+  const cdp = page.cdpSession || (page.cdpSession = await page.context().newCDPSession(page));
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+  await page.waitForTimeout(60);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await page.waitForTimeout(60);
+}
+
+export async function mouseTap(page, point) {
+  const {x, y} = cssPoint(page, point);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.waitForTimeout(60);
+  await page.mouse.up();
+  await page.waitForTimeout(60);
+}
+
+// Waits (in the page's own time) until the scene has this name and its fade in is over (no
+// touch reaches a scene during a fade).
+export async function waitForScene(page, name) {
+  for (let tries = 0; tries < 100; ++tries) {
+    const dump = await scene(page);
+    if (dump.scene === name) {
+      await page.waitForTimeout(600);
+      return scene(page);
+    }
+    await page.waitForTimeout(100);
+  }
+  await saveShot(page, `failed-waiting-for-${name}`);
+  throw new Error(`the scene never became ${name} (screenshot failed-waiting-for-${name}.png)`);
+}
+
+export async function waitForText(page, text) {
+  for (let tries = 0; tries < 100; ++tries) {
+    const dump = await scene(page);
+    if (shownTexts(dump).some(shown => shown.includes(text))) return dump;
+    await page.waitForTimeout(100);
+  }
+  await saveShot(page, 'failed-waiting-for-text');
+  throw new Error(`"${text}" was never shown (screenshot failed-waiting-for-text.png)`);
+}
+
+// Resolves once every save made so far is in IndexedDB.
+export function whenStored(page) {
+  return page.evaluate(() => numberplace.whenStored());
+}
+
+// The first beginner question of the shipped database: its id, question and answer.
+export function firstBeginnerQuestion() {
+  const sql = "SELECT q.id, d.question, d.answer FROM questions q JOIN questions_data d ON d.id = q.question_data_id " +
+              "WHERE q.type = 'beginner' ORDER BY q.id LIMIT 2";
+  // Immutable: a read of the shipped file leaves no -wal or -shm file beside it.
+  const database = `file:${path.join(top, 'resources/gamedata.db')}?immutable=1`;
+  return execFileSync('sqlite3', [database, sql], {encoding: 'utf8'})
+    .trim().split('\n').map(line => {
+      const [id, question, answer] = line.split('|');
+      return {id: Number(id), question, answer};
+    });
+}
+
+// The board's masses, 0..80 from the top left, in design points.
+const boardTop = 508;
+const mass = 320 / 9;
+export function massPoint(index) {
+  return {x: (index % 9 + 0.5) * mass, y: boardTop - (Math.floor(index / 9) + 0.5) * mass};
+}
+
+export async function saveShot(page, name) {
+  const {mkdir} = await import('node:fs/promises');
+  await mkdir(shotsDir, {recursive: true});
+  await page.screenshot({path: path.join(shotsDir, name + '.png')});
+}

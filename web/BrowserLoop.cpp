@@ -1,0 +1,207 @@
+#include "web/BrowserLoop.h"
+
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/View.h"
+#include "host/sdlInput.h"
+
+#include <SDL.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char* const canvas = "#canvas";
+
+// The longest frame the clock takes from one call to the next.
+const double longestFrame = 0.25;
+
+engine::Director* director()
+{
+    return engine::Director::getInstance();
+}
+
+} // namespace
+
+BrowserLoop::BrowserLoop(FrameHost& host) : GameLoop(host)
+{
+    // Touches come as fingers; a mouse made of them would touch twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot draw in the page: ") + SDL_GetError());
+    emscripten_get_element_css_size(canvas, &cssWidth_, &cssHeight_);
+    auto view = engine::View::createWindow("NumberPlace", std::max(1, int(cssWidth_)), std::max(1, int(cssHeight_)));
+    if (!view)
+        throw std::runtime_error(std::string("cannot draw in the page: ") + SDL_GetError());
+    director()->setView(std::move(view));
+    cssWidth_ = 0; // the first frame sizes the drawing buffer
+    lastFrame_ = lastCall_ = SDL_GetTicks64();
+}
+
+bool BrowserLoop::followCanvasSize()
+{
+    double width = 0, height = 0;
+    emscripten_get_element_css_size(canvas, &width, &height);
+    if (width < 1 || height < 1 || (width == cssWidth_ && height == cssHeight_))
+        return false;
+    cssWidth_ = width;
+    cssHeight_ = height;
+    double ratio = emscripten_get_device_pixel_ratio();
+    int pixelWidth = int(std::lround(width * ratio));
+    int pixelHeight = int(std::lround(height * ratio));
+    SDL_SetWindowSize(director()->getView()->getWindow(), int(std::lround(width)), int(std::lround(height)));
+    // Sharp on a phone: the drawing buffer has a pixel for every device pixel.
+    emscripten_set_canvas_element_size(canvas, pixelWidth, pixelHeight);
+    director()->getView()->frameSizeChanged(pixelWidth, pixelHeight);
+    return true;
+}
+
+bool BrowserLoop::handleEvents()
+{
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true)
+        handle(event);
+    return any;
+}
+
+void BrowserLoop::frame()
+{
+    followCanvasSize();
+    handleEvents();
+    step();
+}
+
+void BrowserLoop::animationFrame()
+{
+    // A hidden tab gets no frames at all; that time away must not jump the clock, while the
+    // frames left out below, with nothing to show, count in full.
+    uint64_t now = SDL_GetTicks64();
+    heldBack_ += std::max(0.0, double(now - lastCall_) / 1000 - longestFrame);
+    lastCall_ = now;
+    bool resized = followCanvasSize();
+    bool input = handleEvents();
+    // Nothing moves and no callback is due: the canvas keeps showing the last frame.
+    double since = double(now - lastFrame_) / 1000 - heldBack_;
+    if (!resized && !input && since < director()->secondsUntilBusy())
+        return;
+    step();
+}
+
+void BrowserLoop::step()
+{
+    uint64_t now = SDL_GetTicks64();
+    double seconds = std::max(0.0, double(now - lastFrame_) / 1000 - heldBack_);
+    heldBack_ = 0;
+    lastFrame_ = lastCall_ = now;
+    stepGame(seconds);
+}
+
+void BrowserLoop::pass(double seconds)
+{
+    double interval = director()->getAnimationInterval();
+    long frames = long(std::ceil(seconds / interval - 1e-6));
+    for (long i = 0; i < frames && !quitRequested(); ++i)
+        stepGame(interval);
+    lastFrame_ = lastCall_ = SDL_GetTicks64();
+}
+
+void BrowserLoop::leave()
+{
+    cancelTouch();
+    if (!inBackground())
+        enterBackground();
+}
+
+void BrowserLoop::comeBack()
+{
+    if (inBackground())
+        enterForeground();
+    lastFrame_ = lastCall_ = SDL_GetTicks64();
+}
+
+void BrowserLoop::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+        if (toucher_ == Toucher::None) {
+            toucher_ = Toucher::Finger;
+            finger_ = event.tfinger.fingerId;
+            touchAtFinger(engine::TouchPhase::Began, event.tfinger.x, event.tfinger.y);
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (toucher_ == Toucher::Finger && event.tfinger.fingerId == finger_)
+            touchAtFinger(engine::TouchPhase::Moved, event.tfinger.x, event.tfinger.y);
+        break;
+    case SDL_FINGERUP:
+        if (toucher_ == Toucher::Finger && event.tfinger.fingerId == finger_)
+            touchAtFinger(engine::TouchPhase::Ended, event.tfinger.x, event.tfinger.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+            toucher_ == Toucher::None) {
+            toucher_ = Toucher::Mouse;
+            touchAtWindow(engine::TouchPhase::Began, event.button.x, event.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (toucher_ == Toucher::Mouse)
+            touchAtWindow(engine::TouchPhase::Moved, event.motion.x, event.motion.y);
+        else if (event.motion.which != SDL_TOUCH_MOUSEID && toucher_ == Toucher::None)
+            director()->injectHover(windowToDesign(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        director()->injectWheel(windowToDesign(event.wheel.mouseX, event.wheel.mouseY), sdlInput::wheelSteps(event.wheel));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && toucher_ == Toucher::Mouse)
+            touchAtWindow(engine::TouchPhase::Ended, event.button.x, event.button.y);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            cancelTouch();
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+            director()->injectHoverEnd();
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        director()->injectKey(sdlInput::keyEvent(event.key));
+        break;
+    }
+}
+
+void BrowserLoop::touch(engine::TouchPhase phase, engine::Vec2 designPoint)
+{
+    if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled)
+        toucher_ = Toucher::None;
+    lastPoint_ = designPoint;
+    director()->injectTouch(phase, designPoint);
+}
+
+void BrowserLoop::touchAtFinger(engine::TouchPhase phase, float x, float y)
+{
+    // A finger's place is a fraction of the canvas.
+    engine::Size frame = director()->getView()->getFrameSize();
+    touch(phase, director()->getView()->frameToDesign(engine::Vec2(x * frame.width, y * frame.height)));
+}
+
+engine::Vec2 BrowserLoop::windowToDesign(int x, int y)
+{
+    return director()->getView()->windowToDesign(engine::Vec2(float(x), float(y)));
+}
+
+void BrowserLoop::touchAtWindow(engine::TouchPhase phase, int x, int y)
+{
+    touch(phase, windowToDesign(x, y));
+}
+
+void BrowserLoop::cancelTouch()
+{
+    if (toucher_ != Toucher::None)
+        touch(engine::TouchPhase::Cancelled, lastPoint_);
+}

@@ -1,0 +1,26 @@
+#include "web/pageCalls.h"
+
+#include <emscripten.h>
+
+namespace {
+
+EM_JS(void, jsLog, (const char* line), { Module.numberplacePage.log(UTF8ToString(line)); });
+EM_JS(void, jsOpen, (const char* url), { Module.numberplacePage.openInNewTab(UTF8ToString(url)); });
+EM_JS(int, jsCanShare, (), { return Module.numberplacePage.canShare() ? 1 : 0; });
+EM_JS(void, jsShare, (const char* text, const char* picture),
+      { Module.numberplacePage.share(UTF8ToString(text), UTF8ToString(picture)); });
+EM_JS(void, jsStore, (), { Module.numberplacePage.storeIfChanged(); });
+EM_JS(void, jsLeave, (), { Module.numberplacePage.leave(); });
+
+} // namespace
+
+namespace page {
+
+void log(const std::string& line) { jsLog(line.c_str()); }
+void openInNewTab(const std::string& url) { jsOpen(url.c_str()); }
+bool canShare() { return jsCanShare() != 0; }
+void share(const std::string& text, const std::string& picturePath) { jsShare(text.c_str(), picturePath.c_str()); }
+void storeIfChanged() { jsStore(); }
+void leave() { jsLeave(); }
+
+} // namespace page
