@@ -64,6 +64,8 @@ void GameSession::refuseHeldFolder(const std::string& folder) {
         loop_->pass(kPlayerNoticeSeconds);
     }
     engine::Director::destroyInstance();
+    // The folder is the other game's: not even the window's place is written into it.
+    engine::UserSettings::discardInstance();
     throw std::runtime_error("another game is already using the data folder " + folder);
 }
 

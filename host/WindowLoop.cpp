@@ -97,10 +97,12 @@ void WindowLoop::sleep(bool idle, uint64_t latest) {
     if (latest != 0) until = std::min(until, latest);
     slept_ = 0;
     uint64_t now = SDL_GetTicks64();
-    if (until <= frameEnd) {
-        if (now < frameEnd) SDL_Delay(uint32_t(frameEnd - now));
-        return;
+    // At most one frame per animation interval, however fast events such as pointer moves come.
+    if (now < frameEnd) {
+        SDL_Delay(uint32_t(frameEnd - now));
+        now = SDL_GetTicks64();
     }
+    if (until <= frameEnd) return;
     for (; now < until && !quitRequested(); now = SDL_GetTicks64()) {
         uint64_t nap = std::min<uint64_t>(until - now, uint64_t(longestSleep * 1000));
         if (SDL_WaitEventTimeout(nullptr, int(nap))) break;

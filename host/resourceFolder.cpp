@@ -1,7 +1,8 @@
 #include "host/resourceFolder.h"
 
+#include "store/DatabaseExtra.h"
+
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -35,12 +36,10 @@ std::string defaultResourceFolder() {
 }
 
 std::string missingDatabaseReason(const std::string& resourceFolder, const std::string& writableDir) {
-    std::error_code error;
     // Anything at the player's path is the player's, even what cannot be looked at.
-    if (fs::symlink_status(fs::path(writableDir) / databaseName, error).type() != fs::file_type::not_found)
-        return "";
+    if (DatabaseExtra::databaseIsPresent((fs::path(writableDir) / databaseName).string())) return "";
     fs::path shipped = fs::path(resourceFolder) / databaseName;
-    if (isFile(shipped) && access(shipped.c_str(), R_OK) == 0) return "";
+    if (DatabaseExtra::isReadableAsset(shipped.string())) return "";
     return "no game database: the shipped " + shipped.string() +
            " cannot be read (is --resources the game's resources folder?)";
 }

@@ -1,12 +1,13 @@
 #include "store/DatabaseExtra.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
+#include "durable/replaceFile.h"
 #include "store/record/DatabaseTable.h"
 #include "store/withDatabase.h"
 
@@ -29,52 +30,32 @@ void removeLeftoversOf(const std::string& path)
     }
 }
 
-// Looked at where it is, a link as a link: whatever cannot be looked at is taken as the
-// player's, never copied over.
-bool databaseIsPresent(const std::string& path)
+// Leaves at `to` either what it had or the whole copy of `from`, on the disk.
+bool copyDurably(const std::string& from, const std::string& to)
+{
+    std::ifstream in(from, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return !in.bad() && durable::replaceFile(to, content);
+}
+
+}  // namespace
+
+bool DatabaseExtra::databaseIsPresent(const std::string& path)
 {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     return error ? status.type() != fs::file_type::not_found : fs::exists(status);
 }
 
-bool syncToDisk(const std::string& path)
-{
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    return synced;
-}
-
-// Leaves at `to` either nothing or the whole copy of `from`: the bytes go to "<to>.tmp"
-// (a leftover there, or a link planted there, is removed first, never written through), are
-// synced, and the file is renamed into place.
-bool copyDurably(const std::string& from, const std::string& to)
-{
-    const std::string temporary = to + ".tmp";
-    std::error_code error;
-    fs::remove(temporary, error);
-    const bool copied = !error && fs::copy_file(from, temporary, error) && syncToDisk(temporary)
-        && std::rename(temporary.c_str(), to.c_str()) == 0;
-    if (!copied) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    syncToDisk(fs::path(to).parent_path().string());
-    return true;
-}
-
-bool isReadableAsset(const std::string& path)
+bool DatabaseExtra::isReadableAsset(const std::string& path)
 {
     std::error_code error;
-    return !path.empty() && fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
+    return !path.empty() && fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error
+        && ::access(path.c_str(), R_OK) == 0;
 }
-
-}  // namespace
 
 void DatabaseExtra::setPlaces(const std::string& writable, const std::string& shipped)
 {

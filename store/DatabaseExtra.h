@@ -15,6 +15,12 @@ public:
     // from ("" when there is none). The shell gives both at start-up; the store knows no engine.
     static void setPlaces(const std::string& writableDirectory, const std::string& shippedDatabase);
 
+    // Whether anything is at `path`, looked at where it is, a link as a link: whatever cannot be
+    // looked at is taken as the player's, never copied over.
+    static bool databaseIsPresent(const std::string& path);
+    // Whether the shipped file at `path` can be copied: a readable regular file, not empty.
+    static bool isReadableAsset(const std::string& path);
+
     // Copies the shipped "gamedata.db" into the writable directory unless a copy is there.
     // The copy is written to a temporary file, synced and renamed into place, so a crash or
     // a full disk never leaves a partial database; an unreadable asset writes nothing.

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "store/DatabaseExtra.h"
+#include "store/record/DatabaseConnection.h"
 
 namespace {
 
-constexpr int busyTimeoutMilliseconds = 2000;
 // Keys looked up one by one across a damaged stretch of a table, at most.
 constexpr sqlite3_int64 longestGap = 100000;
 
@@ -189,10 +189,8 @@ std::string nameAside(const std::string& path)
 // always a whole database under "gamedata.db": a kill in between repairs again next start.
 bool keepAside(const std::string& path, const std::string& aside)
 {
-    if (::link(path.c_str(), aside.c_str()) != 0) {
-        // A file system without hard links: the name is free for a moment instead.
-        return std::rename(path.c_str(), aside.c_str()) == 0;
-    }
+    // On a file system without hard links the name is free for a moment instead.
+    if (::link(path.c_str(), aside.c_str()) != 0 && std::rename(path.c_str(), aside.c_str()) != 0) return false;
     // Its log and index go with it: beside the repaired file they would be replayed into it.
     for (const char* side : {"-wal", "-shm"}) {
         if (exists(path + side) && std::rename((path + side).c_str(), (aside + side).c_str()) != 0) return false;

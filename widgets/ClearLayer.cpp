@@ -65,15 +65,7 @@ void ClearLayer::show(engine::Node* parent, const std::string& levelText, const 
 
 void ClearLayer::addOkButton(Action onBack)
 {
-    Action press = [this, onBack] {
-        if (closing) {
-            return;
-        }
-        if (onBack) {
-            onBack();
-        }
-        close();
-    };
+    Action press = pressThenClose(closing, std::move(onBack), [this] { close(); });
     auto* ok = makeDialogButton("alertButton.png", "OK", "Helvetica-Bold", 16, engine::Size(110, 37),
                                 engine::Vec2(kPanelWidth / 2, 115), press);
     ok->setCascadeOpacityEnabled(true);

@@ -60,15 +60,7 @@ ModalAlert::Action ModalAlert::addButton(const std::string& title, const std::st
                                         Action action)
 {
     const engine::Size size(kPanelWidth * 0.5f - 2 * kMargin, kButtonBandHeight - 2 * kMargin);
-    Action press = [this, action] {
-        if (closing) {
-            return;
-        }
-        if (action) {
-            action();
-        }
-        close();
-    };
+    Action press = pressThenClose(closing, std::move(action), [this] { close(); });
     auto* button = makeDialogButton("alertButton.png", title, fontName, kFontSize, size,
                                     engine::Vec2(centreX, kButtonBandHeight / 2), press);
     button->setCascadeOpacityEnabled(true);

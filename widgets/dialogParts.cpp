@@ -37,8 +37,22 @@ bool initVeil(engine::ColorLayer* veil, const engine::Size& size)
     veil->getEventDispatcher()->addListener(listener, veil);
     auto* pointer = engine::PointerListener::create();
     pointer->onHover = [](engine::Vec2, bool) { return true; };
+    pointer->onWheel = [](engine::Vec2, float) { return true; };
     veil->getEventDispatcher()->addListener(pointer, veil);
     return true;
+}
+
+std::function<void()> pressThenClose(const bool& closing, std::function<void()> action, std::function<void()> close)
+{
+    return [&closing, action = std::move(action), close = std::move(close)] {
+        if (closing) {
+            return;
+        }
+        if (action) {
+            action();
+        }
+        close();
+    };
 }
 
 void pressOnEnter(engine::Node* dialog, std::function<void()> press)

@@ -26,7 +26,7 @@ constexpr unsigned char kVeilOpacity = 80;
 
 // Makes `veil` a transparent grey (100, 100, 100) layer of `size` that claims and swallows
 // every touch that begins, wherever it is, so nothing behind the dialog hears it; nothing
-// behind it shows the mouse's hover either.
+// behind it shows the mouse's hover or scrolls with its wheel either.
 bool initVeil(engine::ColorLayer* veil, const engine::Size& size);
 
 // The panel picture `image` at `size`, centred at `centre`, fully opaque, cascading its opacity.
@@ -41,6 +41,10 @@ engine::Label* makeDialogText(const std::string& text, float fontSize, float wid
 engine::Button* makeDialogButton(const std::string& image, const std::string& title,
                                  const std::string& fontName, float fontSize, const engine::Size& size,
                                  engine::Vec2 centre, std::function<void()> onPressed);
+
+// What a dialog's button does: `action`, then `close`; nothing once `closing` is set, so a
+// second press during the fade-out is not heard.
+std::function<void()> pressThenClose(const bool& closing, std::function<void()> action, std::function<void()> close);
 
 // Enter (or keypad Enter) runs `press` on its release, as a touch lifting over the dialog's
 // first button does.

@@ -1,11 +1,11 @@
 #include "engine/io/FileUtils.h"
 
 #include "engine/core/logging.h"
+#include "durable/replaceFile.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,40 +48,6 @@ bool isRegularFile(const std::string& path)
 {
     std::error_code error;
     return fs::is_regular_file(path, error);
-}
-
-bool writeAll(int descriptor, std::string_view content)
-{
-    while (!content.empty()) {
-        ssize_t written = ::write(descriptor, content.data(), content.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        content.remove_prefix(size_t(written));
-    }
-    return true;
-}
-
-void syncDirectoryOf(const std::string& path)
-{
-    std::string directory = fs::path(path).parent_path().string();
-    int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-}
-
-// A new file made here and now, never an old one: whatever already has the name (a temporary
-// left by a crash, or a link planted to send the write elsewhere) is taken away, not followed.
-int createFreshFile(const std::string& path)
-{
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int descriptor = ::open(path.c_str(), flags, 0644);
-    if (descriptor < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0)
-        descriptor = ::open(path.c_str(), flags, 0644);
-    return descriptor;
 }
 
 } // namespace
@@ -163,20 +129,10 @@ std::string FileUtils::getStringFromFile(const std::string& name) const
 
 bool FileUtils::replaceFileAtomically(const std::string& fullPath, std::string_view content)
 {
-    std::string temporary = fullPath + ".tmp";
-    int descriptor = createFreshFile(temporary);
-    if (descriptor < 0) {
-        logError("cannot write %s: %s", temporary.c_str(), std::strerror(errno));
-        return false;
-    }
-    bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
-    written = ::close(descriptor) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+    if (!durable::replaceFile(fullPath, content)) {
         logError("cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
-        ::unlink(temporary.c_str());
         return false;
     }
-    syncDirectoryOf(fullPath);
     return true;
 }
 

@@ -60,6 +60,13 @@ void UserSettings::destroyInstance()
     instance().reset();
 }
 
+void UserSettings::discardInstance()
+{
+    if (instance())
+        instance()->dirty_ = false;
+    instance().reset();
+}
+
 UserSettings::UserSettings(std::string filePath) : filePath_(std::move(filePath))
 {
     load();

@@ -16,6 +16,8 @@ public:
     // Forgets the instance (flushing unsaved changes); the next getInstance() reads the file
     // again, as a restart would.
     static void destroyInstance();
+    // Forgets the instance and its unsaved changes, writing nothing.
+    static void discardInstance();
 
     explicit UserSettings(std::string filePath);
     ~UserSettings();

@@ -23,10 +23,6 @@ DatabaseConnection::StatementListener& statementListener()
 // copied, so it would never start over.
 constexpr int checkpointPages = 250;
 
-// A connection that meets another's lock (a tool reading the file, a checkpoint) waits this
-// long before its statement fails; a move is never held up for longer.
-constexpr int busyTimeoutMilliseconds = 2000;
-
 int noteLogSize(void* pages, sqlite3*, const char*, int pagesInLog)
 {
     *static_cast<int*>(pages) = pagesInLog;

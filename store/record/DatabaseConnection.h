@@ -5,6 +5,11 @@
 
 struct sqlite3;
 
+// A statement that meets another connection's lock (a tool reading the file, a checkpoint)
+// waits this long before it fails. Each statement waits on its own: a move's two saves may
+// each wait this long.
+constexpr int busyTimeoutMilliseconds = 2000;
+
 // One open database file, closed when the object goes. The store opens one per operation.
 class DatabaseConnection {
 public:

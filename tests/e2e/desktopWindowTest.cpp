@@ -7,8 +7,10 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -97,6 +99,29 @@ TEST_F(DesktopWindow, NeverOpensLargerThanTheScreenAndComesBackAtTheSizeItWasLef
         EXPECT_EQ(frame.height, c.height) << (c.args.empty() ? "remembered" : c.args[1]);
     }
     EXPECT_NE(readFile(dir + "data/UserSettings.xml").find("desktopWindowWidth"), std::string::npos);
+}
+
+TEST_F(DesktopWindow, ASecondGameRefusedTheFolderWritesNothingInIt) {
+    VirtualDisplay small("800x600");
+    if (!small.isRunning()) GTEST_SKIP() << "no Xvfb to open a window on";
+    ASSERT_EQ(window(small, {"--scale", "1"}, "wait 0.3\n").status, 0);
+    RunningNumberplace first({"--headless", "--writable-dir", dir + "data", "--script", "-"}, dir);
+    first.send("dump " + dir + "first.json\n");
+    for (int tries = 0; tries < 300 && !std::filesystem::exists(dir + "first.json"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(std::filesystem::exists(dir + "first.json"));
+    const std::string settings = dir + "data/UserSettings.xml";
+    const std::string before = readFile(settings);
+    const auto writtenBefore = std::filesystem::last_write_time(settings);
+
+    // Another size than the one kept: a second game that remembered its window would show.
+    const ProgramRun second = window(small, {"--scale", "2"}, "wait 0.3\nquit\n");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("already using the data folder"), std::string::npos) << second.err;
+    EXPECT_EQ(readFile(settings), before);
+    EXPECT_EQ(std::filesystem::last_write_time(settings), writtenBefore);
+    first.send("quit\n");
+    EXPECT_EQ(first.finish().status, 0);
 }
 
 TEST_F(DesktopWindow, EveryLineOfOneKindHasOneWidthAtEveryWindowSize) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "TestDatabase.h"
+#include "noHardLinks.h"
 #include "store/DatabaseExtra.h"
 
 namespace {
@@ -80,6 +81,32 @@ TEST_F(DatabaseRepairTest, RowsOnBothSidesOfADamagedPageAreRecovered)
               std::vector<std::string>{"{\"0\":{\"memo\":[\"4\"],\"number\":\"5\"}}"});
     EXPECT_EQ(sqlRows(path, "SELECT type, question_data_id FROM questions WHERE type LIKE '%\\_c' ESCAPE '\\'"),
               std::vector<std::string>{"expert_c|480"});
+}
+
+// The damaged file goes aside with its log, with hard links or without, and no log of it is
+// left beside the repaired file to be replayed into it.
+TEST_F(DatabaseRepairTest, TheDamagedFileIsKeptAsideWithItsLog)
+{
+    damagePage(pagesAfter - 1);
+    const std::string damaged = fileBytes(path);
+    const std::string log(64, '\x5a');
+    for (const bool withoutLinks : {false, true}) {
+        SCOPED_TRACE(withoutLinks ? "without hard links" : "with hard links");
+        const std::string aside = path + (withoutLinks ? ".damaged-2" : ".damaged");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+        std::ofstream(path + "-wal", std::ios::binary) << log;
+
+        hardLinksFail = withoutLinks;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(repairDamagedDatabase());
+        testing::internal::GetCapturedStderr();
+        hardLinksFail = false;
+
+        EXPECT_EQ(fileBytes(aside), damaged);
+        EXPECT_EQ(fileBytes(aside + "-wal"), log);
+        EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+        EXPECT_EQ(sqlRows(path, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    }
 }
 
 TEST_F(DatabaseRepairTest, AnUnreadableShippedCopyLeavesTheDamagedFileInPlace)

@@ -129,6 +129,9 @@ TEST_F(QuestionList, CancellingAResetKeepsTheProgress)
     TableQuestionResults::update(first, 300, 2);
     openCategory(kBeginnerRow);
     run("tap @edit\nwait 0.1\ntap 290 " + std::to_string(rowCentreY(0)) + "\nwait 0.3");
+    const float offset = listOffset();
+    run("wheel 160 300 -2\nwait 0.1");
+    EXPECT_EQ(listOffset(), offset) << "the list behind the question does not scroll";
     press("Cancel");
     EXPECT_EQ(rowStar(0), "star_01.png");
     EXPECT_FALSE(TableQuestionResults::findOneById(first).empty());
