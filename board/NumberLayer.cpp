@@ -18,7 +18,8 @@ const engine::Color4B kSelectionSquare(255, 0, 0, 0);
 constexpr uint8_t kSelectionOpacity = 100;
 
 // Places a node so that its lower-left corner sits at `corner`, whatever its anchor.
-void placeCorner(engine::Node* node, engine::Vec2 corner) {
+void placeCorner(engine::Node* node, engine::Vec2 corner)
+{
     const engine::Vec2 anchor = node->getAnchorPoint();
     const engine::Size size = node->getContentSize();
     node->setPosition(corner.x + anchor.x * size.width, corner.y + anchor.y * size.height);
@@ -26,7 +27,8 @@ void placeCorner(engine::Node* node, engine::Vec2 corner) {
 
 // One node per mass from `make`, tagged with the mass index, row by row from the top one.
 template <typename MakeNode>
-void addMassNodes(engine::Node* parent, MakeNode make) {
+void addMassNodes(engine::Node* parent, MakeNode make)
+{
     for (int r = 8; r >= 0; --r) {
         for (int c = 0; c < 9; ++c) {
             engine::Node* node = make();
@@ -36,18 +38,16 @@ void addMassNodes(engine::Node* parent, MakeNode make) {
     }
 }
 
-bool isDigitText(const std::string& text) {
-    return text.size() == 1 && text[0] >= '1' && text[0] <= '9';
-}
+bool isDigitText(const std::string& text) { return text.size() == 1 && text[0] >= '1' && text[0] <= '9'; }
 
 }  // namespace
 
-NumberLayer* NumberLayer::create() {
-    return engine::createAutoreleased<NumberLayer>();
-}
+NumberLayer* NumberLayer::create() { return engine::createAutoreleased<NumberLayer>(); }
 
-bool NumberLayer::init() {
-    if (!Layer::init()) return false;
+bool NumberLayer::init()
+{
+    if (!Layer::init())
+        return false;
     setContentSize({kBoardSize, kBoardSize});
     selectMass = -1;
     touchActive = touchMoved = false;
@@ -57,25 +57,29 @@ bool NumberLayer::init() {
     return true;
 }
 
-void NumberLayer::onExit() {
+void NumberLayer::onExit()
+{
     Layer::onExit();
     getEventDispatcher()->removeListenersFor(this);
 }
 
 void NumberLayer::visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld, uint8_t parentOpacity,
-                        engine::Color3B parentColor) {
+                        engine::Color3B parentColor)
+{
     renderer.pushPixelGrid(boardPixels::grid(renderer, parentToWorld * getNodeToParentTransform()));
     Layer::visit(renderer, parentToWorld, parentOpacity, parentColor);
     renderer.popPixelGrid();
 }
 
 void NumberLayer::draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld, uint8_t opacity,
-                       engine::Color3B color) {
+                       engine::Color3B color)
+{
     Layer::draw(renderer, toWorld, opacity, color);
     boardPixels::drawLines(renderer, toWorld, opacity);
 }
 
-void NumberLayer::registerTouchListener() {
+void NumberLayer::registerTouchListener()
+{
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
@@ -85,13 +89,15 @@ void NumberLayer::registerTouchListener() {
     getEventDispatcher()->addListener(listener, this);
 }
 
-void NumberLayer::createMass() {
+void NumberLayer::createMass()
+{
     createMassBackground();
     createMassSelect();
     createMassNumber();
 }
 
-void NumberLayer::createMassBackground() {
+void NumberLayer::createMassBackground()
+{
     massBackgroundLayer = engine::Layer::create();
     massBackgroundLayer->setContentSize({kBoardSize, kBoardSize});
     addChild(massBackgroundLayer);
@@ -102,7 +108,8 @@ void NumberLayer::createMassBackground() {
     });
 }
 
-void NumberLayer::createMassSelect() {
+void NumberLayer::createMassSelect()
+{
     massSelect = engine::ColorLayer::create(kSelectionSquare, kMassSize, kMassSize);
     massSelect->setOpacity(0);
     massSelect->setAnchorPoint({0.0f, 1.0f});
@@ -110,7 +117,8 @@ void NumberLayer::createMassSelect() {
     addChild(massSelect);
 }
 
-void NumberLayer::createMassNumber() {
+void NumberLayer::createMassNumber()
+{
     massNumberLayer = engine::Layer::create();
     massNumberLayer->setContentSize({kBoardSize, kBoardSize});
     addChild(massNumberLayer);
@@ -122,7 +130,8 @@ void NumberLayer::createMassNumber() {
     });
 }
 
-void NumberLayer::createNumber(const std::string& question, const picojson::object& inputs) {
+void NumberLayer::createNumber(const std::string& question, const picojson::object& inputs)
+{
     for (int mass = 0; mass < kMassCount; ++mass) {
         NumberMassLayer* cell = getMass(mass);
         engine::ColorLayer* square = getMassBackground(mass);
@@ -133,7 +142,8 @@ void NumberLayer::createNumber(const std::string& question, const picojson::obje
             cell->setIsFixed(false);
             square->setColor(cell->getInputBackgroundColor());
             const auto saved = inputs.find(std::to_string(mass));
-            if (saved == inputs.end() || !saved->second.is<picojson::object>()) continue;
+            if (saved == inputs.end() || !saved->second.is<picojson::object>())
+                continue;
             selectMass = mass;
             // The memo digits come back under a number too, as they were left.
             const picojson::object& entry = saved->second.get<picojson::object>();
@@ -155,23 +165,29 @@ void NumberLayer::createNumber(const std::string& question, const picojson::obje
     selectMass = -1;
 }
 
-void NumberLayer::moveSelectMass(int mass) {
+void NumberLayer::moveSelectMass(int mass)
+{
     // An index off the board would land on a border mass of the hit grid.
-    if (mass < 0 || mass >= kMassCount) return;
+    if (mass < 0 || mass >= kMassCount)
+        return;
     const float band = kBoardSize / 9.0f;
     moveSelectMass(engine::Vec2(band * static_cast<float>(mass % 9), band * static_cast<float>(mass / 9 + 1)));
 }
 
-void NumberLayer::moveSelectMass(engine::Vec2 pointFromTop) {
+void NumberLayer::moveSelectMass(engine::Vec2 pointFromTop)
+{
     const int type = getTouchType(pointFromTop);
-    if (type == kTouchFixed || type == kTouchSelected) return;
+    if (type == kTouchFixed || type == kTouchSelected)
+        return;
     selectMass = getMassFromPosition(pointFromTop);
     massSelect->setOpacity(kSelectionOpacity);
     placeCorner(massSelect, getPositionFromMass(selectMass));
 }
 
-void NumberLayer::standOnMass(int mass) {
-    if (mass < 0 || mass >= kMassCount) return;
+void NumberLayer::standOnMass(int mass)
+{
+    if (mass < 0 || mass >= kMassCount)
+        return;
     if (!getMass(mass)->getIsFixed()) {
         moveSelectMass(mass);
         return;
@@ -181,51 +197,67 @@ void NumberLayer::standOnMass(int mass) {
     placeCorner(massSelect, getPositionFromMass(mass));
 }
 
-void NumberLayer::showInputs(int mass, int number, const picojson::array& memo) {
-    if (mass >= 0 && mass < kMassCount) getMass(mass)->showInputs(number, memo);
+void NumberLayer::showInputs(int mass, int number, const picojson::array& memo)
+{
+    if (mass >= 0 && mass < kMassCount)
+        getMass(mass)->showInputs(number, memo);
 }
 
-void NumberLayer::inputNumber(int number) {
-    if (NumberMassLayer* cell = selectedMass()) cell->setNumber(number);
+void NumberLayer::inputNumber(int number)
+{
+    if (NumberMassLayer* cell = selectedMass())
+        cell->setNumber(number);
 }
 
-void NumberLayer::inputMemoNumber(int number) {
-    if (NumberMassLayer* cell = selectedMass()) cell->setMemoNumber(number);
+void NumberLayer::inputMemoNumber(int number)
+{
+    if (NumberMassLayer* cell = selectedMass())
+        cell->setMemoNumber(number);
 }
 
-void NumberLayer::inputMemoNumber(int number, int mass) {
-    if (NumberMassLayer* cell = getMass(mass)) cell->setMemoNumber(number);
+void NumberLayer::inputMemoNumber(int number, int mass)
+{
+    if (NumberMassLayer* cell = getMass(mass))
+        cell->setMemoNumber(number);
 }
 
-void NumberLayer::inputMemoNumbers(const std::vector<picojson::value>& list) {
-    if (NumberMassLayer* cell = selectedMass()) cell->setMemoNumbers(list);
+void NumberLayer::inputMemoNumbers(const std::vector<picojson::value>& list)
+{
+    if (NumberMassLayer* cell = selectedMass())
+        cell->setMemoNumbers(list);
 }
 
-void NumberLayer::deleteNumber() {
-    if (NumberMassLayer* cell = selectedMass()) cell->deleteNumber();
+void NumberLayer::deleteNumber()
+{
+    if (NumberMassLayer* cell = selectedMass())
+        cell->deleteNumber();
 }
 
-void NumberLayer::deleteAllMemoNumber() {
-    if (NumberMassLayer* cell = selectedMass()) cell->deleteAllMemoNumber();
+void NumberLayer::deleteAllMemoNumber()
+{
+    if (NumberMassLayer* cell = selectedMass())
+        cell->deleteAllMemoNumber();
 }
 
-std::vector<int> NumberLayer::getCrossMassNumber(int mass) const {
-    return boardGeometry::getCrossMassNumber(mass);
-}
+std::vector<int> NumberLayer::getCrossMassNumber(int mass) const { return boardGeometry::getCrossMassNumber(mass); }
 
-void NumberLayer::updateNumberColor(int number, int state) {
+void NumberLayer::updateNumberColor(int number, int state)
+{
     const std::string text = std::to_string(number);
     for (int mass = 0; mass < kMassCount; ++mass) {
         NumberMassLayer* cell = getMass(mass);
         const std::string& shown = cell->getNumberLabel()->getString();
-        if (!shown.empty() && shown == text) cell->setNumberColor(state);
+        if (!shown.empty() && shown == text)
+            cell->setNumberColor(state);
     }
 }
 
-void NumberLayer::updateMemoNumberColor(int number, int state) {
+void NumberLayer::updateMemoNumberColor(int number, int state)
+{
     for (int mass = 0; mass < kMassCount; ++mass) {
         NumberMassLayer* cell = getMass(mass);
-        if (cell->getIsFixed()) continue;
+        if (cell->getIsFixed())
+            continue;
         const std::vector<engine::Label*>& memo = cell->getMemoNumberLabels();
         if (number >= 1 && number <= static_cast<int>(memo.size()) && !memo[number - 1]->getString().empty()) {
             cell->setMemoNumberColor(state, number);
@@ -233,58 +265,65 @@ void NumberLayer::updateMemoNumberColor(int number, int state) {
     }
 }
 
-NumberMassLayer* NumberLayer::getMass(int mass) const {
+NumberMassLayer* NumberLayer::getMass(int mass) const
+{
     return static_cast<NumberMassLayer*>(massNumberLayer->getChildByTag(mass));
 }
 
-engine::ColorLayer* NumberLayer::getMassBackground(int mass) const {
+engine::ColorLayer* NumberLayer::getMassBackground(int mass) const
+{
     return static_cast<engine::ColorLayer*>(massBackgroundLayer->getChildByTag(mass));
 }
 
-engine::Vec2 NumberLayer::getPositionFromMass(int mass) const {
+engine::Vec2 NumberLayer::getPositionFromMass(int mass) const
+{
     return {boardGeometry::getMassPosition(mass % 9), boardGeometry::getMassPosition(8 - mass / 9)};
 }
 
-int NumberLayer::getMassFromPosition(engine::Vec2 pointFromTop) const {
+int NumberLayer::getMassFromPosition(engine::Vec2 pointFromTop) const
+{
     const engine::Size size = getContentSize();
     return boardGeometry::getMassInsideBoard(pointFromTop.x, pointFromTop.y, size.width, size.height);
 }
 
-int NumberLayer::getTouchType(engine::Vec2 pointFromTop) const {
+int NumberLayer::getTouchType(engine::Vec2 pointFromTop) const
+{
     const int mass = getMassFromPosition(pointFromTop);
-    if (getMass(mass)->getIsFixed()) return kTouchFixed;
+    if (getMass(mass)->getIsFixed())
+        return kTouchFixed;
     return mass == selectMass ? kTouchSelected : kTouchOther;
 }
 
-NumberMassLayer* NumberLayer::selectedMass() const {
-    return selectMass < 0 ? nullptr : getMass(selectMass);
-}
+NumberMassLayer* NumberLayer::selectedMass() const { return selectMass < 0 ? nullptr : getMass(selectMass); }
 
 // --- touches ---
 
-engine::Rect NumberLayer::getRect() const {
+engine::Rect NumberLayer::getRect() const
+{
     return engine::Rect(getPosition() - engine::Vec2(getAnchorPoint().x * getContentSize().width,
                                                      getAnchorPoint().y * getContentSize().height),
                         getContentSize());
 }
 
-engine::Vec2 NumberLayer::locationOf(const engine::Touch* touch) const {
+engine::Vec2 NumberLayer::locationOf(const engine::Touch* touch) const
+{
     const engine::Vec2 world = touch->getLocation();
     return getParent() ? getParent()->convertToNodeSpace(world) : world;
 }
 
-bool NumberLayer::isInside(engine::Vec2 location) const {
-    return getRect().containsPoint(location);
-}
+bool NumberLayer::isInside(engine::Vec2 location) const { return getRect().containsPoint(location); }
 
-engine::Vec2 NumberLayer::getConvertLocalPosition(engine::Vec2 location) const {
+engine::Vec2 NumberLayer::getConvertLocalPosition(engine::Vec2 location) const
+{
     const engine::Rect rect = getRect();
     return {location.x - rect.origin.x, rect.size.height - location.y + rect.origin.y};
 }
 
-bool NumberLayer::onTouchBegan(engine::Touch* touch) {
+bool NumberLayer::onTouchBegan(engine::Touch* touch)
+{
     const engine::Vec2 location = locationOf(touch);
-    if (!isInside(location)) return false;
+    if (!isInside(location))
+        return false;
     touchActive = true;
     touchMoved = false;
     const engine::Vec2 point = getConvertLocalPosition(location);
@@ -295,9 +334,11 @@ bool NumberLayer::onTouchBegan(engine::Touch* touch) {
     return true;
 }
 
-void NumberLayer::onTouchMoved(engine::Touch* touch) {
+void NumberLayer::onTouchMoved(engine::Touch* touch)
+{
     const engine::Vec2 location = locationOf(touch);
-    if (!touchActive || !isInside(location)) return;
+    if (!touchActive || !isInside(location))
+        return;
     const engine::Vec2 point = getConvertLocalPosition(location);
     if (getTouchType(point) == kTouchOther) {
         touchMoved = true;
@@ -305,7 +346,8 @@ void NumberLayer::onTouchMoved(engine::Touch* touch) {
     }
 }
 
-void NumberLayer::onTouchEnded(engine::Touch* touch) {
+void NumberLayer::onTouchEnded(engine::Touch* touch)
+{
     const engine::Vec2 location = locationOf(touch);
     if (touchActive && !touchMoved && isInside(location)) {
         const engine::Vec2 point = getConvertLocalPosition(location);
@@ -318,6 +360,4 @@ void NumberLayer::onTouchEnded(engine::Touch* touch) {
     touchMoved = false;
 }
 
-void NumberLayer::onTouchCancelled(engine::Touch*) {
-    touchActive = false;
-}
+void NumberLayer::onTouchCancelled(engine::Touch*) { touchActive = false; }

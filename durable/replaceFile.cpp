@@ -15,8 +15,10 @@ bool writeAll(int descriptor, std::string_view content)
 {
     while (!content.empty()) {
         const ssize_t written = ::write(descriptor, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
         content.remove_prefix(size_t(written));
     }
     return true;
@@ -38,7 +40,8 @@ int createFreshFile(const std::string& path)
 {
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int descriptor = ::open(path.c_str(), flags, 0644);
-    if (descriptor < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) descriptor = ::open(path.c_str(), flags, 0644);
+    if (descriptor < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0)
+        descriptor = ::open(path.c_str(), flags, 0644);
     return descriptor;
 }
 
@@ -48,7 +51,8 @@ bool replaceFile(const std::string& path, std::string_view content)
 {
     const std::string temporary = path + ".tmp";
     const int descriptor = createFreshFile(temporary);
-    if (descriptor < 0) return false;
+    if (descriptor < 0)
+        return false;
     bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
     written = ::close(descriptor) == 0 && written;
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {

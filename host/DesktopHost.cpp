@@ -10,14 +10,14 @@
 #include <SDL.h>
 #include <filesystem>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <iostream>
-#include <spawn.h>
-#include <sys/wait.h>
 
 extern char** environ;
 
@@ -28,17 +28,22 @@ const int postDone = 0;
 const int postFailed = 1;
 
 // A path as the player reads it: the home folder as "~".
-std::string shownPath(const std::string& path) {
+std::string shownPath(const std::string& path)
+{
     const char* home = std::getenv("HOME");
     std::string prefix = home ? home : "";
-    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
-    if (prefix.empty()) return path;
+    while (!prefix.empty() && prefix.back() == '/')
+        prefix.pop_back();
+    if (prefix.empty())
+        return path;
     prefix += '/';
     return path.rfind(prefix, 0) == 0 ? "~/" + path.substr(prefix.size()) : path;
 }
 
-int serviceNumber(const std::vector<std::string>& args) {
-    if (args.empty()) return -1;
+int serviceNumber(const std::vector<std::string>& args)
+{
+    if (args.empty())
+        return -1;
     try {
         return std::stoi(args[0]);
     } catch (const std::exception&) {
@@ -48,46 +53,53 @@ int serviceNumber(const std::vector<std::string>& args) {
 
 }  // namespace
 
-bool DesktopHost::hasMethod(const std::string& name) {
+bool DesktopHost::hasMethod(const std::string& name)
+{
     const auto& table = hostMethodTable();
-    return std::any_of(table.begin(), table.end(),
-                       [&](const HostMethodEntry& method) { return name == method.name; });
+    return std::any_of(table.begin(), table.end(), [&](const HostMethodEntry& method) { return name == method.name; });
 }
 
-void DesktopHost::logToStandardError(const std::string& line) {
-    std::cerr << line << std::endl;
-}
+void DesktopHost::logToStandardError(const std::string& line) { std::cerr << line << std::endl; }
 
-DesktopHost::DesktopHost(Settings settings, LogSink log)
-    : settings_(std::move(settings)), log_(std::move(log)) {
+DesktopHost::DesktopHost(Settings settings, LogSink log) : settings_(std::move(settings)), log_(std::move(log))
+{
     for (const HostMethodEntry& method : hostMethodTable()) {
         std::string name = method.name;
         const auto& missing = settings_.missingMethods;
-        if (std::find(missing.begin(), missing.end(), name) != missing.end()) continue;
+        if (std::find(missing.begin(), missing.end(), name) != missing.end())
+            continue;
         engine::HostMethods::add(method.className, name, method.signature,
                                  [this, name](const std::vector<std::string>& args) { return call(name, args); });
         registered_.push_back(name);
     }
 }
 
-DesktopHost::~DesktopHost() {
+DesktopHost::~DesktopHost()
+{
     // Browser launches still running are left to finish on their own: some openers wait for
     // the browser, and quitting must not.
-    for (const std::string& name : registered_) engine::HostMethods::remove(name);
+    for (const std::string& name : registered_)
+        engine::HostMethods::remove(name);
 }
 
-std::string DesktopHost::call(const std::string& name, const std::vector<std::string>& args) {
+std::string DesktopHost::call(const std::string& name, const std::vector<std::string>& args)
+{
     logCall(name, args);
-    if (name == "openUrl" && !args.empty()) openUrl(args[0]);
-    if (name == "isAvailable") return shareAvailable(serviceNumber(args)) ? "1" : "0";
-    if (name == "post" || name == "postWithImage") post(args);
+    if (name == "openUrl" && !args.empty())
+        openUrl(args[0]);
+    if (name == "isAvailable")
+        return shareAvailable(serviceNumber(args)) ? "1" : "0";
+    if (name == "post" || name == "postWithImage")
+        post(args);
     return "";
 }
 
-void DesktopHost::beginFrame() {
+void DesktopHost::beginFrame()
+{
     std::vector<int> results;
     results.swap(pendingResults_);
-    for (int result : results) engine::HostMethods::callBack("SocialShare.onResult", result);
+    for (int result : results)
+        engine::HostMethods::callBack("SocialShare.onResult", result);
     std::erase_if(openers_, [this](pid_t opener) {
         int status = 0;
         pid_t ended = waitpid(opener, &status, WNOHANG);
@@ -98,16 +110,17 @@ void DesktopHost::beginFrame() {
     });
 }
 
-void DesktopHost::logCall(const std::string& name, const std::vector<std::string>& args) {
+void DesktopHost::logCall(const std::string& name, const std::vector<std::string>& args)
+{
     log_(hostCallLine(name, args));
 }
 
-bool DesktopHost::shareAvailable(int service) const {
-    return service == 0 && !settings_.noShare;
-}
+bool DesktopHost::shareAvailable(int service) const { return service == 0 && !settings_.noShare; }
 
-bool DesktopHost::openUrl(const std::string& url) {
-    if (settings_.headless) return true;
+bool DesktopHost::openUrl(const std::string& url)
+{
+    if (settings_.headless)
+        return true;
     if (!isWebAddress(url)) {
         std::cerr << "numberplace: not opening \"" << oneLine(url) << "\": only http and https addresses open"
                   << std::endl;
@@ -127,20 +140,25 @@ bool DesktopHost::openUrl(const std::string& url) {
     return true;
 }
 
-void DesktopHost::post(const std::vector<std::string>& args) {
+void DesktopHost::post(const std::vector<std::string>& args)
+{
     int service = serviceNumber(args);
     if (!shareAvailable(service) || args.size() < 2) {
         pendingResults_.push_back(postFailed);
         return;
     }
-    if (args.size() == 3) keepSharedPicture(args[1], args[2]);
+    if (args.size() == 3)
+        keepSharedPicture(args[1], args[2]);
     pendingResults_.push_back(openUrl(composePageAddress(service, args[1])) ? postDone : postFailed);
 }
 
-void DesktopHost::keepSharedPicture(const std::string& message, const std::string& picture) {
-    if (!settings_.headless) SDL_SetClipboardText(message.c_str());
+void DesktopHost::keepSharedPicture(const std::string& message, const std::string& picture)
+{
+    if (!settings_.headless)
+        SDL_SetClipboardText(message.c_str());
     std::string folder = settings_.headless ? "" : picturesFolder();
-    if (folder.empty()) folder = std::filesystem::path(picture).parent_path().string();
+    if (folder.empty())
+        folder = std::filesystem::path(picture).parent_path().string();
     std::string error;
     std::string kept = keepPicture(picture, folder, std::time(nullptr), error);
     if (kept.empty()) {
@@ -152,14 +170,18 @@ void DesktopHost::keepSharedPicture(const std::string& message, const std::strin
     notify("notice_picture_saved", shownPath(kept));
 }
 
-void DesktopHost::openerFailed(const std::string& reason) {
+void DesktopHost::openerFailed(const std::string& reason)
+{
     std::cerr << "numberplace: " << oneLine(reason) << std::endl;
-    if (toldNoOpener_) return;
+    if (toldNoOpener_)
+        return;
     toldNoOpener_ = true;
     notify("notice_no_opener");
 }
 
-void DesktopHost::notify(const char* key, const std::string& detail) {
-    if (!settings_.notify) return;
+void DesktopHost::notify(const char* key, const std::string& detail)
+{
+    if (!settings_.notify)
+        return;
     settings_.notify(detail.empty() ? std::string(LocalizedString(key)) : LocalizedFormat(key, {detail}));
 }

@@ -2,9 +2,9 @@
 
 #include "host/FrameHost.h"
 
+#include <sys/types.h>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 // The desktop's stand-in for the phone's host activity ("org/numberplace/AppActivity") and the
@@ -20,9 +20,9 @@ class DesktopHost : public FrameHost {
 public:
     struct Settings {
         bool headless = false;
-        bool noShare = false;                      // share service 0 reports itself unavailable
-        std::vector<std::string> missingMethods;   // methods this host lacks
-        std::function<void(const std::string& text)> notify;   // a short notice to the player
+        bool noShare = false;                                 // share service 0 reports itself unavailable
+        std::vector<std::string> missingMethods;              // methods this host lacks
+        std::function<void(const std::string& text)> notify;  // a short notice to the player
     };
     using LogSink = std::function<void(const std::string& line)>;
 
@@ -57,7 +57,7 @@ private:
     Settings settings_;
     LogSink log_;
     std::vector<std::string> registered_;
-    std::vector<int> pendingResults_;    // results of posts not yet reported, in order
-    std::vector<pid_t> openers_;         // browser launches not yet collected
+    std::vector<int> pendingResults_;  // results of posts not yet reported, in order
+    std::vector<pid_t> openers_;       // browser launches not yet collected
     bool toldNoOpener_ = false;
 };

@@ -5,29 +5,39 @@
 #include "host/FrameHost.h"
 #include "host/termination.h"
 
-void GameLoop::enterBackground() {
+void GameLoop::enterBackground()
+{
     inBackground_ = true;
-    if (auto* app = engine::Application::getInstance()) app->didEnterBackground();
+    if (auto* app = engine::Application::getInstance())
+        app->didEnterBackground();
 }
 
-void GameLoop::enterForeground() {
+void GameLoop::enterForeground()
+{
     inBackground_ = false;
-    if (auto* app = engine::Application::getInstance()) app->willEnterForeground();
+    if (auto* app = engine::Application::getInstance())
+        app->willEnterForeground();
 }
 
-bool GameLoop::quitRequested() const {
+bool GameLoop::quitRequested() const
+{
     return quitRequested_ || engine::Director::getInstance()->hasEnded() || terminationRequested();
 }
 
-void GameLoop::close() {
-    if (!inBackground_) enterBackground();
+void GameLoop::close()
+{
+    if (!inBackground_)
+        enterBackground();
 }
 
-void GameLoop::runUntilQuit() {
-    while (!quitRequested()) frame();
+void GameLoop::runUntilQuit()
+{
+    while (!quitRequested())
+        frame();
 }
 
-void GameLoop::stepGame(double seconds) {
+void GameLoop::stepGame(double seconds)
+{
     host_.beginFrame();
     engine::Director::getInstance()->stepFrame(seconds);
 }

@@ -18,7 +18,8 @@ namespace {
 // The game's folder among the desktop's application data.
 const char* const kDataFolderName = "numberplace";
 
-DesktopHost::Settings hostSettings(const HostOptions& options) {
+DesktopHost::Settings hostSettings(const HostOptions& options)
+{
     DesktopHost::Settings settings;
     settings.headless = options.headless;
     settings.noShare = options.noShare;
@@ -30,7 +31,8 @@ DesktopHost::Settings hostSettings(const HostOptions& options) {
 }  // namespace
 
 GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
-    : host_(hostSettings(options), std::move(log)) {
+    : host_(hostSettings(options), std::move(log))
+{
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(options.resourcesDir.empty() ? defaultResourceFolder() : options.resourcesDir);
     files.setWritablePath(options.writableDir.empty() ? engine::FileUtils::userDataDirectory(kDataFolderName)
@@ -47,7 +49,8 @@ GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
     else
         loop_ = std::make_unique<WindowLoop>(host_, options.scale);
 
-    if (folderLock_->heldElsewhere()) refuseHeldFolder(files.getWritablePath());
+    if (folderLock_->heldElsewhere())
+        refuseHeldFolder(files.getWritablePath());
 
     game_ = std::make_unique<AppDelegate>();
     if (!game_->didFinishLaunching()) {
@@ -58,7 +61,8 @@ GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
     loop_->frame();
 }
 
-void GameSession::refuseHeldFolder(const std::string& folder) {
+void GameSession::refuseHeldFolder(const std::string& folder)
+{
     if (AppDelegate::showFolderInUse()) {
         loop_->frame();
         loop_->pass(kPlayerNoticeSeconds);
@@ -69,7 +73,8 @@ void GameSession::refuseHeldFolder(const std::string& folder) {
     throw std::runtime_error("another game is already using the data folder " + folder);
 }
 
-GameSession::~GameSession() {
+GameSession::~GameSession()
+{
     loop_->close();
     engine::Director::destroyInstance();
     game_.reset();

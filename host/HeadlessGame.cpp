@@ -3,8 +3,8 @@
 #include "engine/io/FileUtils.h"
 #include "host/GameSession.h"
 #include "host/ScriptPlayer.h"
-#include "host/sceneDump.h"
 #include "host/nodeLookup.h"
+#include "host/sceneDump.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,15 +13,18 @@
 
 namespace {
 
-std::string freshTemporaryDirectory() {
+std::string freshTemporaryDirectory()
+{
     std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary writable directory");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary writable directory");
     return pattern;
 }
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(HostOptions options) {
+HeadlessGame::HeadlessGame(HostOptions options)
+{
     options.headless = true;
     if (options.writableDir.empty()) {
         options.writableDir = freshTemporaryDirectory();
@@ -29,8 +32,8 @@ HeadlessGame::HeadlessGame(HostOptions options) {
     }
     writableDir_ = options.writableDir;
     try {
-        session_ = std::make_unique<GameSession>(options,
-                                                 [this](const std::string& line) { hostLog_.push_back(line); });
+        session_ =
+            std::make_unique<GameSession>(options, [this](const std::string& line) { hostLog_.push_back(line); });
     } catch (...) {
         removeOwnWritableDir();
         throw;
@@ -38,38 +41,42 @@ HeadlessGame::HeadlessGame(HostOptions options) {
     writableDir_ = engine::FileUtils::getInstance().getWritablePath();
 }
 
-HeadlessGame::~HeadlessGame() {
+HeadlessGame::~HeadlessGame()
+{
     session_.reset();
     removeOwnWritableDir();
 }
 
-void HeadlessGame::removeOwnWritableDir() {
-    if (!ownsWritableDir_) return;
+void HeadlessGame::removeOwnWritableDir()
+{
+    if (!ownsWritableDir_)
+        return;
     std::error_code ignored;
     std::filesystem::remove_all(writableDir_, ignored);
 }
 
-void HeadlessGame::run(const std::string& line) {
+void HeadlessGame::run(const std::string& line)
+{
     ScriptPlayer player(session_->loop());
-    if (auto command = ScriptCommand::parse(line)) player.play(*command);
+    if (auto command = ScriptCommand::parse(line))
+        player.play(*command);
 }
 
-void HeadlessGame::runScript(const std::string& lines) {
+void HeadlessGame::runScript(const std::string& lines)
+{
     std::istringstream script(lines);
     ScriptPlayer(session_->loop()).playAll(script);
 }
 
-std::string HeadlessGame::dumpText() const {
-    return sceneDump(sceneOnScreen());
-}
+std::string HeadlessGame::dumpText() const { return sceneDump(sceneOnScreen()); }
 
-picojson::value HeadlessGame::dump() const {
+picojson::value HeadlessGame::dump() const
+{
     picojson::value value;
     std::string error = picojson::parse(value, dumpText());
-    if (!error.empty()) throw std::logic_error("the dump is not JSON: " + error);
+    if (!error.empty())
+        throw std::logic_error("the dump is not JSON: " + error);
     return value;
 }
 
-bool HeadlessGame::hasEnded() const {
-    return session_->loop().quitRequested();
-}
+bool HeadlessGame::hasEnded() const { return session_->loop().quitRequested(); }

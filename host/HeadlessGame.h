@@ -2,8 +2,8 @@
 
 #include "host/HostOptions.h"
 
-#include <memory>
 #include <picojson.h>
+#include <memory>
 #include <string>
 #include <vector>
 

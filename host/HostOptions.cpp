@@ -12,16 +12,19 @@
 namespace {
 
 // A two-letter language code, optionally with a region ("ja", "pt_BR", "en-GB").
-bool isLanguageCode(const std::string& code) {
+bool isLanguageCode(const std::string& code)
+{
     auto letters = [&](size_t from, size_t count) {
         return std::all_of(code.begin() + from, code.begin() + from + count,
                            [](unsigned char c) { return std::isalpha(c); });
     };
-    if (code.size() == 2) return letters(0, 2);
+    if (code.size() == 2)
+        return letters(0, 2);
     return code.size() == 5 && letters(0, 2) && (code[2] == '_' || code[2] == '-') && letters(3, 2);
 }
 
-double parseScale(const std::string& text) {
+double parseScale(const std::string& text)
+{
     char* end = nullptr;
     double scale = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || !std::isfinite(scale) || scale < 0.1 || scale > 10)
@@ -31,21 +34,25 @@ double parseScale(const std::string& text) {
 
 // Made absolute now, against the directory the player started the program in, so the game never
 // takes a relative path for one of its own shipped files.
-std::string absolutePath(const std::string& path) {
+std::string absolutePath(const std::string& path)
+{
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute.lexically_normal().string();
 }
 
-std::string lowercaseLanguage(const std::string& code) {
+std::string lowercaseLanguage(const std::string& code)
+{
     std::string language = code.substr(0, 2);
-    for (char& c : language) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : language)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return language;
 }
 
 }  // namespace
 
-HostOptions HostOptions::parse(const std::vector<std::string>& args) {
+HostOptions HostOptions::parse(const std::vector<std::string>& args)
+{
     HostOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string flag = args[i];
@@ -57,17 +64,21 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
             hasValue = true;
         }
         auto takeValue = [&]() -> std::string {
-            if (hasValue) return value;
-            if (i + 1 >= args.size()) throw BadFlag(flag + " needs a value");
+            if (hasValue)
+                return value;
+            if (i + 1 >= args.size())
+                throw BadFlag(flag + " needs a value");
             return args[++i];
         };
         auto noValue = [&] {
-            if (hasValue) throw BadFlag(flag + " takes no value");
+            if (hasValue)
+                throw BadFlag(flag + " takes no value");
         };
 
         if (flag == "--writable-dir") {
             options.writableDir = takeValue();
-            if (options.writableDir.empty()) throw BadFlag("--writable-dir needs a directory");
+            if (options.writableDir.empty())
+                throw BadFlag("--writable-dir needs a directory");
             options.writableDir = absolutePath(options.writableDir);
         } else if (flag == "--resources") {
             options.resourcesDir = takeValue();
@@ -77,16 +88,17 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
         } else if (flag == "--lang") {
             std::string code = takeValue();
             if (!isLanguageCode(code))
-                throw BadFlag("--lang needs a two-letter language code such as en, ja or ko, not \"" +
-                              code + "\"");
+                throw BadFlag("--lang needs a two-letter language code such as en, ja or ko, not \"" + code + "\"");
             options.language = lowercaseLanguage(code);
         } else if (flag == "--headless") {
             noValue();
             options.headless = true;
         } else if (flag == "--script") {
             options.scriptPath = takeValue();
-            if (options.scriptPath.empty()) throw BadFlag("--script needs a file, or - for standard input");
-            if (options.scriptPath != "-") options.scriptPath = absolutePath(options.scriptPath);
+            if (options.scriptPath.empty())
+                throw BadFlag("--script needs a file, or - for standard input");
+            if (options.scriptPath != "-")
+                options.scriptPath = absolutePath(options.scriptPath);
         } else if (flag == "--scale") {
             options.scale = parseScale(takeValue());
         } else if (flag == "--no-share") {
@@ -107,10 +119,12 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
     return options;
 }
 
-std::string HostOptions::usage() {
+std::string HostOptions::usage()
+{
     return "usage: numberplace [flags]\n"
            "  --writable-dir DIR          keep the game's data in DIR\n"
-           "  --resources DIR             read the game's assets from DIR, not " + defaultResourceFolder() + "\n" +
+           "  --resources DIR             read the game's assets from DIR, not " +
+           defaultResourceFolder() + "\n" +
            "  --lang CODE                 language (en, ja, ko); else from the locale\n"
            "  --scale S                   window size as S times the design size (320 x 548), at most\n"
            "                              the screen; else as left last time, or as large as fits\n"

@@ -6,12 +6,12 @@
 
 // What the player or a test asked for on the command line of `numberplace`.
 struct HostOptions {
-    std::string writableDir;    // empty: the desktop's data directory
-    std::string resourcesDir;   // empty: the resources/ the program was built with
-    std::string language;       // two-letter code; empty: from the locale
+    std::string writableDir;   // empty: the desktop's data directory
+    std::string resourcesDir;  // empty: the resources/ the program was built with
+    std::string language;      // two-letter code; empty: from the locale
     bool headless = false;
-    std::string scriptPath;     // empty: no script; "-": standard input
-    double scale = 0;           // window size as a multiple of the design size; 0: fit the screen
+    std::string scriptPath;  // empty: no script; "-": standard input
+    double scale = 0;        // window size as a multiple of the design size; 0: fit the screen
     bool noShare = false;
     std::vector<std::string> missingHostMethods;
     bool help = false;

@@ -15,17 +15,35 @@
 //   shot FILE     frame FILE  dump FILE   quit
 struct ScriptCommand {
     enum class Kind {
-        Tap, TapNode, TapTitle, Down, Move, Up, Cancel, Hold,
-        Key, KeyDown, KeyUp, Wheel, Hover, Wait, Background, Foreground, Shot, Frame, Dump, Quit,
+        Tap,
+        TapNode,
+        TapTitle,
+        Down,
+        Move,
+        Up,
+        Cancel,
+        Hold,
+        Key,
+        KeyDown,
+        KeyUp,
+        Wheel,
+        Hover,
+        Wait,
+        Background,
+        Foreground,
+        Shot,
+        Frame,
+        Dump,
+        Quit,
     };
 
     Kind kind = Kind::Quit;
     float x = 0;
     float y = 0;
     double seconds = 0;
-    float steps = 0;        // of the wheel, positive away from the player
-    engine::KeyEvent key;   // its code and modifiers
-    std::string argument;   // the node name, the title or the file
+    float steps = 0;       // of the wheel, positive away from the player
+    engine::KeyEvent key;  // its code and modifiers
+    std::string argument;  // the node name, the title or the file
 
     // Null for a blank line or a "#" comment; throws ScriptError saying what is wrong.
     static std::optional<ScriptCommand> parse(const std::string& line);

@@ -15,47 +15,60 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-engine::Vec2 centreOf(engine::Node* node) {
+engine::Vec2 centreOf(engine::Node* node)
+{
     engine::Rect box = node->getWorldBoundingBox();
     return engine::Vec2(box.getMidX(), box.getMidY());
 }
 
-engine::TouchPhase phaseOf(Kind kind) {
+engine::TouchPhase phaseOf(Kind kind)
+{
     switch (kind) {
-    case Kind::Down: return engine::TouchPhase::Began;
-    case Kind::Move: return engine::TouchPhase::Moved;
-    case Kind::Up: return engine::TouchPhase::Ended;
-    default: return engine::TouchPhase::Cancelled;
+        case Kind::Down:
+            return engine::TouchPhase::Began;
+        case Kind::Move:
+            return engine::TouchPhase::Moved;
+        case Kind::Up:
+            return engine::TouchPhase::Ended;
+        default:
+            return engine::TouchPhase::Cancelled;
     }
 }
 
-void writeShot(const std::string& path) {
+void writeShot(const std::string& path)
+{
     engine::Image picture = screenPicture();
     if (picture.isEmpty() || !picture.savePng(path))
         throw ScriptError("cannot write the screenshot \"" + path + "\"");
 }
 
 // The frame as drawn, at the window's own pixel size.
-void writeFrame(const std::string& path) {
+void writeFrame(const std::string& path)
+{
     engine::View* view = engine::Director::getInstance()->getView();
     engine::Image frame = view ? view->readPixels() : engine::Image();
-    if (frame.isEmpty() || !frame.savePng(path)) throw ScriptError("cannot write the frame \"" + path + "\"");
+    if (frame.isEmpty() || !frame.savePng(path))
+        throw ScriptError("cannot write the frame \"" + path + "\"");
 }
 
-void writeDump(const std::string& path) {
+void writeDump(const std::string& path)
+{
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << sceneDump(sceneOnScreen());
     file.close();
-    if (!file) throw ScriptError("cannot write the dump \"" + path + "\"");
+    if (!file)
+        throw ScriptError("cannot write the dump \"" + path + "\"");
 }
 
 }  // namespace
 
-void ScriptPlayer::touch(engine::TouchPhase phase, engine::Vec2 point) {
+void ScriptPlayer::touch(engine::TouchPhase phase, engine::Vec2 point)
+{
     engine::Director::getInstance()->injectTouch(phase, point);
 }
 
-void ScriptPlayer::key(engine::KeyEvent event, bool pressed) {
+void ScriptPlayer::key(engine::KeyEvent event, bool pressed)
+{
     event.pressed = pressed;
     if (pressed)
         event.repeat = !heldKeys_.insert(event.code).second;
@@ -64,94 +77,101 @@ void ScriptPlayer::key(engine::KeyEvent event, bool pressed) {
     engine::Director::getInstance()->injectKey(event);
 }
 
-void ScriptPlayer::tapAt(engine::Vec2 point) {
+void ScriptPlayer::tapAt(engine::Vec2 point)
+{
     touch(engine::TouchPhase::Began, point);
     loop_.frame();
     touch(engine::TouchPhase::Ended, point);
     loop_.frame();
 }
 
-void ScriptPlayer::play(const ScriptCommand& command) {
+void ScriptPlayer::play(const ScriptCommand& command)
+{
     engine::Vec2 point(command.x, command.y);
     switch (command.kind) {
-    case Kind::Tap:
-        tapAt(point);
-        break;
-    case Kind::TapNode: {
-        engine::Node* node = findShownNode(sceneOnScreen(), command.argument);
-        if (!node) throw ScriptError("no visible node named \"" + command.argument + "\"");
-        tapAt(centreOf(node));
-        break;
-    }
-    case Kind::TapTitle: {
-        engine::Node* button = findTitledButton(sceneOnScreen(), command.argument);
-        if (!button) throw ScriptError("no visible button or menu item titled \"" + command.argument + "\"");
-        tapAt(centreOf(button));
-        break;
-    }
-    case Kind::Down:
-    case Kind::Move:
-    case Kind::Up:
-    case Kind::Cancel:
-        touch(phaseOf(command.kind), point);
-        loop_.frame();
-        break;
-    case Kind::Hold:
-        touch(engine::TouchPhase::Began, point);
-        loop_.pass(command.seconds);
-        touch(engine::TouchPhase::Ended, point);
-        loop_.frame();
-        break;
-    case Kind::Key:
-        key(command.key, true);
-        key(command.key, false);
-        loop_.frame();
-        break;
-    case Kind::KeyDown:
-    case Kind::KeyUp:
-        key(command.key, command.kind == Kind::KeyDown);
-        loop_.frame();
-        break;
-    case Kind::Wheel:
-        engine::Director::getInstance()->injectWheel(point, command.steps);
-        loop_.frame();
-        break;
-    case Kind::Hover:
-        engine::Director::getInstance()->injectHover(point);
-        loop_.frame();
-        break;
-    case Kind::Wait:
-        loop_.pass(command.seconds);
-        break;
-    case Kind::Background:
-        loop_.enterBackground();
-        break;
-    case Kind::Foreground:
-        loop_.enterForeground();
-        break;
-    case Kind::Shot:
-        writeShot(command.argument);
-        break;
-    case Kind::Frame:
-        writeFrame(command.argument);
-        break;
-    case Kind::Dump:
-        writeDump(command.argument);
-        break;
-    case Kind::Quit:
-        loop_.requestQuit();
-        break;
+        case Kind::Tap:
+            tapAt(point);
+            break;
+        case Kind::TapNode: {
+            engine::Node* node = findShownNode(sceneOnScreen(), command.argument);
+            if (!node)
+                throw ScriptError("no visible node named \"" + command.argument + "\"");
+            tapAt(centreOf(node));
+            break;
+        }
+        case Kind::TapTitle: {
+            engine::Node* button = findTitledButton(sceneOnScreen(), command.argument);
+            if (!button)
+                throw ScriptError("no visible button or menu item titled \"" + command.argument + "\"");
+            tapAt(centreOf(button));
+            break;
+        }
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::Cancel:
+            touch(phaseOf(command.kind), point);
+            loop_.frame();
+            break;
+        case Kind::Hold:
+            touch(engine::TouchPhase::Began, point);
+            loop_.pass(command.seconds);
+            touch(engine::TouchPhase::Ended, point);
+            loop_.frame();
+            break;
+        case Kind::Key:
+            key(command.key, true);
+            key(command.key, false);
+            loop_.frame();
+            break;
+        case Kind::KeyDown:
+        case Kind::KeyUp:
+            key(command.key, command.kind == Kind::KeyDown);
+            loop_.frame();
+            break;
+        case Kind::Wheel:
+            engine::Director::getInstance()->injectWheel(point, command.steps);
+            loop_.frame();
+            break;
+        case Kind::Hover:
+            engine::Director::getInstance()->injectHover(point);
+            loop_.frame();
+            break;
+        case Kind::Wait:
+            loop_.pass(command.seconds);
+            break;
+        case Kind::Background:
+            loop_.enterBackground();
+            break;
+        case Kind::Foreground:
+            loop_.enterForeground();
+            break;
+        case Kind::Shot:
+            writeShot(command.argument);
+            break;
+        case Kind::Frame:
+            writeFrame(command.argument);
+            break;
+        case Kind::Dump:
+            writeDump(command.argument);
+            break;
+        case Kind::Quit:
+            loop_.requestQuit();
+            break;
     }
 }
 
-void ScriptPlayer::playAll(std::istream& script) {
+void ScriptPlayer::playAll(std::istream& script)
+{
     int number = 0;
     for (std::string line; !loop_.quitRequested() && std::getline(script, line);) {
         ++number;
         // A script written on Windows ends its lines with "\r\n".
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         try {
-            if (auto command = ScriptCommand::parse(line)) play(*command);
+            if (auto command = ScriptCommand::parse(line))
+                play(*command);
         } catch (const ScriptError& error) {
             throw ScriptError("line " + std::to_string(number) + " (\"" + line + "\"): " + error.what());
         }

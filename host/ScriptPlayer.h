@@ -9,7 +9,8 @@
 class GameLoop;
 
 // Plays input scripts (see ScriptCommand) on a running game: touches, keys, the wheel and the
-// hovering mouse go to the director (a "keydown" of a key already held is its repeat), time passes through the game loop, shots and dumps are written where they say.
+// hovering mouse go to the director (a "keydown" of a key already held is its repeat), time passes through the game
+// loop, shots and dumps are written where they say.
 class ScriptPlayer {
 public:
     explicit ScriptPlayer(GameLoop& loop) : loop_(loop) {}

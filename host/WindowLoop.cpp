@@ -24,15 +24,15 @@ const double longestFrame = 0.25;
 // Even with nothing due, the loop looks up this often, for a quit that SIGTERM asked for.
 const double longestSleep = 0.5;
 
-engine::Director* director() {
-    return engine::Director::getInstance();
-}
+engine::Director* director() { return engine::Director::getInstance(); }
 
 // SDL falls back to a display of its own ("offscreen", "dummy") where no real one exists;
 // that window would never be seen.
-void openVideo() {
+void openVideo()
+{
     bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) throw std::runtime_error(noDisplay);
+    if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error(noDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); " + noDisplay);
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -40,34 +40,40 @@ void openVideo() {
         throw std::runtime_error(noDisplay);
 }
 
-std::vector<WindowBox> usableScreens() {
+std::vector<WindowBox> usableScreens()
+{
     std::vector<WindowBox> screens;
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(display, &usable) == 0) screens.push_back({usable.x, usable.y, usable.w, usable.h});
+        if (SDL_GetDisplayUsableBounds(display, &usable) == 0)
+            screens.push_back({usable.x, usable.y, usable.w, usable.h});
     }
     return screens;
 }
 
 }  // namespace
 
-WindowLoop::WindowLoop(FrameHost& host, double scale) : GameLoop(host) {
+WindowLoop::WindowLoop(FrameHost& host, double scale) : GameLoop(host)
+{
     openVideo();
     WindowBox box = placeWindow(scale, usableScreens(), rememberedWindow());
     auto view = engine::View::createWindow("NumberPlace", box.width, box.height);
-    if (!view) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!view)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowPosition(view->getWindow(), box.x, box.y);
     director()->setView(std::move(view));
     rememberPlacement();
     lastFrame_ = SDL_GetTicks64();
 }
 
-void WindowLoop::frame() {
+void WindowLoop::frame()
+{
     step();
     sleep(false);
 }
 
-void WindowLoop::pass(double seconds) {
+void WindowLoop::pass(double seconds)
+{
     uint64_t end = SDL_GetTicks64() + uint64_t(seconds * 1000);
     while (SDL_GetTicks64() < end && !quitRequested()) {
         step();
@@ -75,26 +81,31 @@ void WindowLoop::pass(double seconds) {
     }
 }
 
-void WindowLoop::runUntilQuit() {
+void WindowLoop::runUntilQuit()
+{
     while (!quitRequested()) {
         step();
         sleep(true);
     }
 }
 
-void WindowLoop::step() {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+void WindowLoop::step()
+{
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
     uint64_t now = SDL_GetTicks64();
     double seconds = std::min(double(now - lastFrame_) / 1000, slept_ + longestFrame);
     lastFrame_ = now;
     stepGame(seconds);
 }
 
-void WindowLoop::sleep(bool idle, uint64_t latest) {
+void WindowLoop::sleep(bool idle, uint64_t latest)
+{
     uint64_t frameEnd = lastFrame_ + uint64_t(director()->getAnimationInterval() * 1000);
     double busy = idle ? director()->secondsUntilBusy() : 0;
     uint64_t until = std::isfinite(busy) ? lastFrame_ + uint64_t(busy * 1000) : UINT64_MAX;
-    if (latest != 0) until = std::min(until, latest);
+    if (latest != 0)
+        until = std::min(until, latest);
     slept_ = 0;
     uint64_t now = SDL_GetTicks64();
     // At most one frame per animation interval, however fast events such as pointer moves come.
@@ -102,94 +113,108 @@ void WindowLoop::sleep(bool idle, uint64_t latest) {
         SDL_Delay(uint32_t(frameEnd - now));
         now = SDL_GetTicks64();
     }
-    if (until <= frameEnd) return;
+    if (until <= frameEnd)
+        return;
     for (; now < until && !quitRequested(); now = SDL_GetTicks64()) {
         uint64_t nap = std::min<uint64_t>(until - now, uint64_t(longestSleep * 1000));
-        if (SDL_WaitEventTimeout(nullptr, int(nap))) break;
+        if (SDL_WaitEventTimeout(nullptr, int(nap)))
+            break;
     }
     slept_ = double(now - lastFrame_) / 1000;
 }
 
-void WindowLoop::handle(const SDL_Event& event) {
+void WindowLoop::handle(const SDL_Event& event)
+{
     switch (event.type) {
-    case SDL_QUIT:
-        requestQuit();
-        break;
-    case SDL_WINDOWEVENT:
-        handleWindowEvent(event);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) touch(engine::TouchPhase::Began, event.button.x, event.button.y);
-        break;
-    case SDL_MOUSEMOTION:
-        if (touching_)
-            touch(engine::TouchPhase::Moved, event.motion.x, event.motion.y);
-        else
-            director()->injectHover(director()->getView()->windowToDesign(engine::Vec2(float(event.motion.x), float(event.motion.y))));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && touching_)
-            touch(engine::TouchPhase::Ended, event.button.x, event.button.y);
-        break;
-    case SDL_MOUSEWHEEL:
-        director()->injectWheel(director()->getView()->windowToDesign(engine::Vec2(float(event.wheel.mouseX), float(event.wheel.mouseY))),
-                                sdlInput::wheelSteps(event.wheel));
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        director()->injectKey(sdlInput::keyEvent(event.key));
-        break;
+        case SDL_QUIT:
+            requestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                touch(engine::TouchPhase::Began, event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (touching_)
+                touch(engine::TouchPhase::Moved, event.motion.x, event.motion.y);
+            else
+                director()->injectHover(
+                    director()->getView()->windowToDesign(engine::Vec2(float(event.motion.x), float(event.motion.y))));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && touching_)
+                touch(engine::TouchPhase::Ended, event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            director()->injectWheel(director()->getView()->windowToDesign(
+                                        engine::Vec2(float(event.wheel.mouseX), float(event.wheel.mouseY))),
+                                    sdlInput::wheelSteps(event.wheel));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            director()->injectKey(sdlInput::keyEvent(event.key));
+            break;
     }
 }
 
-void WindowLoop::handleWindowEvent(const SDL_Event& event) {
+void WindowLoop::handleWindowEvent(const SDL_Event& event)
+{
     switch (event.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-        cancelTouch();
-        if (!inBackground()) enterBackground();
-        break;
-    case SDL_WINDOWEVENT_RESTORED:
-        if (inBackground()) enterForeground();
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        cancelTouch();
-        break;
-    case SDL_WINDOWEVENT_LEAVE:
-        director()->injectHoverEnd();
-        break;
-    case SDL_WINDOWEVENT_MOVED:
-        rememberPlacement();
-        break;
-    // A display of another density gives the window as large another count of pixels.
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: {
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(director()->getView()->getRenderer().sdl(), &width, &height);
-        director()->getView()->frameSizeChanged(width, height);
-        rememberPlacement();
-        break;
-    }
+        case SDL_WINDOWEVENT_MINIMIZED:
+            cancelTouch();
+            if (!inBackground())
+                enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (inBackground())
+                enterForeground();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            cancelTouch();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            director()->injectHoverEnd();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            rememberPlacement();
+            break;
+        // A display of another density gives the window as large another count of pixels.
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int width = 0, height = 0;
+            SDL_GetRendererOutputSize(director()->getView()->getRenderer().sdl(), &width, &height);
+            director()->getView()->frameSizeChanged(width, height);
+            rememberPlacement();
+            break;
+        }
     }
 }
 
 // A maximised, full-screen or minimised window is not a size the player chose to keep.
-void WindowLoop::rememberPlacement() {
+void WindowLoop::rememberPlacement()
+{
     SDL_Window* window = director()->getView()->getWindow();
-    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))
+        return;
     WindowBox box;
     SDL_GetWindowPosition(window, &box.x, &box.y);
     SDL_GetWindowSize(window, &box.width, &box.height);
     rememberWindow(box);
 }
 
-void WindowLoop::touch(engine::TouchPhase phase, int windowX, int windowY) {
+void WindowLoop::touch(engine::TouchPhase phase, int windowX, int windowY)
+{
     touching_ = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
     engine::Vec2 point = director()->getView()->windowToDesign(engine::Vec2(float(windowX), float(windowY)));
     director()->injectTouch(phase, point);
 }
 
-void WindowLoop::cancelTouch() {
-    if (!touching_) return;
+void WindowLoop::cancelTouch()
+{
+    if (!touching_)
+        return;
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
     touch(engine::TouchPhase::Cancelled, x, y);

@@ -1,9 +1,9 @@
 #include "host/folderLock.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 
@@ -13,7 +13,8 @@ int openLockFile(const std::string& path)
 {
     const int flags = O_CLOEXEC | O_NOFOLLOW;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
-    if (fd >= 0 || (errno != EACCES && errno != EROFS)) return fd;
+    if (fd >= 0 || (errno != EACCES && errno != EROFS))
+        return fd;
     // A read-only folder may still hold the lock file of an earlier run; a read-only
     // descriptor locks as well.
     return ::open(path.c_str(), O_RDONLY | flags);
@@ -21,9 +22,11 @@ int openLockFile(const std::string& path)
 
 }  // namespace
 
-FolderLock::FolderLock(const std::string& folder) {
+FolderLock::FolderLock(const std::string& folder)
+{
     fd_ = openLockFile(folder + "numberplace.lock");
-    if (fd_ < 0) return;
+    if (fd_ < 0)
+        return;
     int result;
     do {
         result = ::flock(fd_, LOCK_EX | LOCK_NB);
@@ -35,6 +38,8 @@ FolderLock::FolderLock(const std::string& folder) {
     }
 }
 
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+FolderLock::~FolderLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }

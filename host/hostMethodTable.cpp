@@ -7,7 +7,7 @@ namespace {
 const char* const activityClass = "org/numberplace/AppActivity";
 const char* const shareClass = "org/numberplace/SocialShare";
 
-} // namespace
+}  // namespace
 
 const std::vector<HostMethodEntry>& hostMethodTable()
 {

@@ -2,8 +2,8 @@
 #include "host/DesktopHost.h"
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
-#include "host/oneLine.h"
 #include "host/ScriptPlayer.h"
+#include "host/oneLine.h"
 #include "host/termination.h"
 
 #include <SDL.h>
@@ -17,20 +17,23 @@ namespace {
 const int exitBadInput = 2;
 
 // A flag's value or a script line may hold a line break; the message stays one line.
-void complain(const std::string& message) {
-    std::cerr << "numberplace: " << oneLine(message) << std::endl;
-}
+void complain(const std::string& message) { std::cerr << "numberplace: " << oneLine(message) << std::endl; }
 
 // The script's lines: a file, or standard input for "-"; null when the file cannot be read.
-std::unique_ptr<std::istream> openScript(const std::string& path) {
-    if (path == "-") return std::make_unique<std::istream>(std::cin.rdbuf());
-    if (std::filesystem::is_directory(path)) return nullptr;
+std::unique_ptr<std::istream> openScript(const std::string& path)
+{
+    if (path == "-")
+        return std::make_unique<std::istream>(std::cin.rdbuf());
+    if (std::filesystem::is_directory(path))
+        return nullptr;
     auto file = std::make_unique<std::ifstream>(path);
-    if (!*file) return nullptr;
+    if (!*file)
+        return nullptr;
     return file;
 }
 
-int run(const HostOptions& options) {
+int run(const HostOptions& options)
+{
     std::unique_ptr<std::istream> script;
     if (!options.scriptPath.empty()) {
         script = openScript(options.scriptPath);
@@ -59,7 +62,8 @@ int run(const HostOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     HostOptions options;
     try {
         options = HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -13,33 +13,40 @@ const char* const databaseName = "gamedata.db";
 const char* const installedFromProgram = "../share/numberplace";
 
 // The program's own file, through the link the kernel keeps; empty when it cannot be read.
-fs::path programFile() {
+fs::path programFile()
+{
     std::error_code error;
     fs::path file = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::path() : file;
 }
 
-bool isFile(const fs::path& path) {
+bool isFile(const fs::path& path)
+{
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
 
 }  // namespace
 
-std::string defaultResourceFolder() {
+std::string defaultResourceFolder()
+{
     fs::path program = programFile();
     if (!program.empty()) {
         fs::path installed = (program.parent_path() / installedFromProgram).lexically_normal();
-        if (isFile(installed / databaseName)) return installed.string();
+        if (isFile(installed / databaseName))
+            return installed.string();
     }
     return NP_RESOURCES_DIR;
 }
 
-std::string missingDatabaseReason(const std::string& resourceFolder, const std::string& writableDir) {
+std::string missingDatabaseReason(const std::string& resourceFolder, const std::string& writableDir)
+{
     // Anything at the player's path is the player's, even what cannot be looked at.
-    if (DatabaseExtra::databaseIsPresent((fs::path(writableDir) / databaseName).string())) return "";
+    if (DatabaseExtra::databaseIsPresent((fs::path(writableDir) / databaseName).string()))
+        return "";
     fs::path shipped = fs::path(resourceFolder) / databaseName;
-    if (DatabaseExtra::isReadableAsset(shipped.string())) return "";
+    if (DatabaseExtra::isReadableAsset(shipped.string()))
+        return "";
     return "no game database: the shipped " + shipped.string() +
            " cannot be read (is --resources the game's resources folder?)";
 }

@@ -6,13 +6,12 @@ namespace {
 
 volatile std::sig_atomic_t terminated = 0;
 
-void onTerminate(int) {
-    terminated = 1;
-}
+void onTerminate(int) { terminated = 1; }
 
 }  // namespace
 
-void installTerminationHandlers() {
+void installTerminationHandlers()
+{
     // Without SA_RESTART, so a script read from standard input stops waiting at once.
     struct sigaction action = {};
     action.sa_handler = onTerminate;
@@ -21,6 +20,4 @@ void installTerminationHandlers() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-bool terminationRequested() {
-    return terminated != 0;
-}
+bool terminationRequested() { return terminated != 0; }

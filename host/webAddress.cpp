@@ -4,32 +4,39 @@
 
 namespace {
 
-bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
+bool startsWithIgnoringCase(const std::string& text, const std::string& prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
     for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+            return false;
     return true;
 }
 
 }  // namespace
 
-bool isWebAddress(const std::string& url) {
+bool isWebAddress(const std::string& url)
+{
     // A well-formed address holds no space or control character; the browser gets nothing else.
     for (unsigned char c : url)
-        if (c <= ' ' || c == 0x7f) return false;
+        if (c <= ' ' || c == 0x7f)
+            return false;
     for (const char* scheme : {"https://", "http://"}) {
         std::string prefix = scheme;
-        if (startsWithIgnoringCase(url, prefix) && url.size() > prefix.size()) return true;
+        if (startsWithIgnoringCase(url, prefix) && url.size() > prefix.size())
+            return true;
     }
     return false;
 }
 
-std::string urlEncode(const std::string& text) {
+std::string urlEncode(const std::string& text)
+{
     static const char hex[] = "0123456789ABCDEF";
     std::string encoded;
     for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '.' || c == '_' || c == '~';
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
         if (unreserved) {
             encoded += char(c);
         } else {
@@ -41,8 +48,10 @@ std::string urlEncode(const std::string& text) {
     return encoded;
 }
 
-std::string composePageAddress(int service, const std::string& message) {
+std::string composePageAddress(int service, const std::string& message)
+{
     // Service 0 is Twitter, the one service the game posts to.
-    if (service == 0) return "https://twitter.com/intent/tweet?text=" + urlEncode(message);
+    if (service == 0)
+        return "https://twitter.com/intent/tweet?text=" + urlEncode(message);
     return "";
 }

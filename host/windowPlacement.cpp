@@ -22,13 +22,15 @@ const char* const keyY = "desktopWindowY";
 const char* const keyWidth = "desktopWindowWidth";
 const char* const keyHeight = "desktopWindowHeight";
 
-bool inside(const WindowBox& box, const WindowBox& area) {
+bool inside(const WindowBox& box, const WindowBox& area)
+{
     return box.x >= area.x && box.y >= area.y && box.x + box.width <= area.x + area.width &&
            box.y + box.height <= area.y + area.height;
 }
 
 // Scales a size down (never up) until it fits `area`, keeping its aspect.
-void shrinkToFit(double& width, double& height, const WindowBox& area) {
+void shrinkToFit(double& width, double& height, const WindowBox& area)
+{
     double factor = std::min({1.0, area.width / width, area.height / height});
     width *= factor;
     height *= factor;
@@ -36,7 +38,8 @@ void shrinkToFit(double& width, double& height, const WindowBox& area) {
 
 }  // namespace
 
-WindowBox placeWindow(double scale, const std::vector<WindowBox>& usable, const std::optional<WindowBox>& remembered) {
+WindowBox placeWindow(double scale, const std::vector<WindowBox>& usable, const std::optional<WindowBox>& remembered)
+{
     const WindowBox screen = usable.empty() ? WindowBox{0, 0, int(designWidth), int(designHeight)} : usable.front();
     double width = designWidth * scale, height = designHeight * scale;
     if (scale <= 0 && remembered) {
@@ -53,7 +56,8 @@ WindowBox placeWindow(double scale, const std::vector<WindowBox>& usable, const 
             double w = width, h = height;
             shrinkToFit(w, h, area);
             WindowBox there{remembered->x, remembered->y, int(std::lround(w)), int(std::lround(h))};
-            if (inside(there, area)) return there;
+            if (inside(there, area))
+                return there;
         }
     }
     shrinkToFit(width, height, screen);
@@ -65,17 +69,21 @@ WindowBox placeWindow(double scale, const std::vector<WindowBox>& usable, const 
     return box;
 }
 
-std::optional<WindowBox> rememberedWindow() {
+std::optional<WindowBox> rememberedWindow()
+{
     engine::UserSettings& settings = engine::UserSettings::getInstance();
     for (const char* key : {keyX, keyY, keyWidth, keyHeight})
-        if (!settings.hasKey(key)) return std::nullopt;
-    WindowBox box{settings.getIntegerForKey(keyX), settings.getIntegerForKey(keyY),
-                  settings.getIntegerForKey(keyWidth), settings.getIntegerForKey(keyHeight)};
-    if (box.width < smallestSide || box.height < smallestSide) return std::nullopt;
+        if (!settings.hasKey(key))
+            return std::nullopt;
+    WindowBox box{settings.getIntegerForKey(keyX), settings.getIntegerForKey(keyY), settings.getIntegerForKey(keyWidth),
+                  settings.getIntegerForKey(keyHeight)};
+    if (box.width < smallestSide || box.height < smallestSide)
+        return std::nullopt;
     return box;
 }
 
-void rememberWindow(const WindowBox& box) {
+void rememberWindow(const WindowBox& box)
+{
     engine::UserSettings& settings = engine::UserSettings::getInstance();
     settings.setIntegerForKey(keyX, box.x);
     settings.setIntegerForKey(keyY, box.y);

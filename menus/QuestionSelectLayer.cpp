@@ -47,9 +47,12 @@ constexpr int kStatusCleared = 2;
 const char* starImage(int status)
 {
     switch (status) {
-    case kStatusCleared: return "star_01.png";
-    case kStatusPlaying: return "star_02.png";
-    default: return "star_03.png";
+        case kStatusCleared:
+            return "star_01.png";
+        case kStatusPlaying:
+            return "star_02.png";
+        default:
+            return "star_03.png";
     }
 }
 
@@ -68,7 +71,7 @@ std::string timeText(const RowMap& row)
     return clockText(static_cast<float>(integerOf(row, "time")));
 }
 
-} // namespace
+}  // namespace
 
 engine::Scene* QuestionSelectLayer::createScene(category_t category, int offsetIdx)
 {
@@ -82,10 +85,7 @@ engine::Scene* QuestionSelectLayer::createScene(category_t category, int offsetI
     return scene;
 }
 
-QuestionSelectLayer* QuestionSelectLayer::create()
-{
-    return engine::createAutoreleased<QuestionSelectLayer>();
-}
+QuestionSelectLayer* QuestionSelectLayer::create() { return engine::createAutoreleased<QuestionSelectLayer>(); }
 
 bool QuestionSelectLayer::init()
 {
@@ -103,10 +103,7 @@ void QuestionSelectLayer::initKeyEvent()
     listenForKeys(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }
 
-void QuestionSelectLayer::readRows()
-{
-    rows = TableQuestions::getQuestionResults(category.storeKey());
-}
+void QuestionSelectLayer::readRows() { rows = TableQuestions::getQuestionResults(category.storeKey()); }
 
 int QuestionSelectLayer::questionIdAt(int row) const
 {
@@ -220,15 +217,16 @@ void QuestionSelectLayer::initTableView(engine::Node* node)
 void QuestionSelectLayer::showAdOrReview()
 {
     switch (PromptPolicy::takeDuePrompt()) {
-    case PromptPolicy::Prompt::review:
-        ModalAlert::create()->show(this, LocalizedString("review_confirm"), LocalizedString("review_text"),
-                                   [this] { review(); }, LocalizedString("review_later"), nullptr);
-        break;
-    case PromptPolicy::Prompt::ad:
-        NativeBridge::showInterstitialAd();
-        break;
-    case PromptPolicy::Prompt::none:
-        break;
+        case PromptPolicy::Prompt::review:
+            ModalAlert::create()->show(
+                this, LocalizedString("review_confirm"), LocalizedString("review_text"), [this] { review(); },
+                LocalizedString("review_later"), nullptr);
+            break;
+        case PromptPolicy::Prompt::ad:
+            NativeBridge::showInterstitialAd();
+            break;
+        case PromptPolicy::Prompt::none:
+            break;
     }
 }
 
@@ -253,10 +251,7 @@ void QuestionSelectLayer::transNumberPlaceScene(int row)
     transScreen(ScreenKind::NumberPlace, {category, questionIdAt(row), row});
 }
 
-void QuestionSelectLayer::transSelectScene()
-{
-    transScreen(ScreenKind::CategorySelect);
-}
+void QuestionSelectLayer::transSelectScene() { transScreen(ScreenKind::CategorySelect); }
 
 void QuestionSelectLayer::resetConfirm(engine::Widget* sender, engine::TouchPhase eventType)
 {
@@ -265,8 +260,8 @@ void QuestionSelectLayer::resetConfirm(engine::Widget* sender, engine::TouchPhas
     }
     resetIndex = sender->getTag();
     const std::string message = LocalizedFormat("reset_confirm", {resetIndex + 1});
-    ModalAlert::create()->show(this, message, LocalizedString("reset"), [this] { reset(); },
-                               LocalizedString("cancel"), nullptr);
+    ModalAlert::create()->show(
+        this, message, LocalizedString("reset"), [this] { reset(); }, LocalizedString("cancel"), nullptr);
 }
 
 void QuestionSelectLayer::reset()
@@ -304,8 +299,8 @@ void QuestionSelectLayer::addQuestion()
 void QuestionSelectLayer::deleteQuestionsConfirm()
 {
     const std::string message = LocalizedFormat("question_delete_confirm", {category.name});
-    ModalAlert::create()->show(this, message, LocalizedString("delete"), [this] { deleteQuestions(); },
-                               LocalizedString("cancel"), nullptr);
+    ModalAlert::create()->show(
+        this, message, LocalizedString("delete"), [this] { deleteQuestions(); }, LocalizedString("cancel"), nullptr);
 }
 
 void QuestionSelectLayer::deleteQuestions()
@@ -316,10 +311,7 @@ void QuestionSelectLayer::deleteQuestions()
     ModalAlert::create()->show(this, LocalizedString("question_delete_complete"), "OK", nullptr);
 }
 
-void QuestionSelectLayer::updateCellAll()
-{
-    updateEveryCell(tableView);
-}
+void QuestionSelectLayer::updateCellAll() { updateEveryCell(tableView); }
 
 void QuestionSelectLayer::onKeyReleased(engine::KeyCode key)
 {
@@ -333,10 +325,7 @@ engine::Size QuestionSelectLayer::tableCellSizeForIndex(engine::TableView* table
     return engine::Size(table->getViewSize().width, kRowHeight);
 }
 
-int QuestionSelectLayer::numberOfCellsInTableView(engine::TableView*)
-{
-    return static_cast<int>(rows.size());
-}
+int QuestionSelectLayer::numberOfCellsInTableView(engine::TableView*) { return static_cast<int>(rows.size()); }
 
 engine::TableViewCell* QuestionSelectLayer::tableCellAtIndex(engine::TableView* table, int index)
 {

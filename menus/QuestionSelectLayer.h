@@ -14,15 +14,13 @@ namespace engine {
 class Button;
 class Scene;
 class Widget;
-} // namespace engine
+}  // namespace engine
 class ScrollBarView;
 
 // The questions of one category, numbered, each with its clear time and a star for its state.
 // A touched row opens the play screen. The edit button puts a reset button on every row; the
 // player's own lists also get buttons to add a question (up to 100) and to delete them all.
-class QuestionSelectLayer : public engine::Layer,
-                            public engine::TableViewDataSource,
-                            public engine::TableViewDelegate {
+class QuestionSelectLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr int kMostCreatedQuestions = 100;
 

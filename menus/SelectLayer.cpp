@@ -6,10 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/io/formatString.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/Widget.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "engine/ui/TextWidget.h"
+#include "engine/ui/Widget.h"
 #include "menus/menuParts.h"
 #include "shell/NativeBridge.h"
 #include "shell/PromptPolicy.h"
@@ -33,7 +33,7 @@ enum TabTag { kDeveloperApps = 1, kShareApp = 2, kReviewApp = 3 };
 constexpr float kTabHeight = 30;
 constexpr float kTabTitleSize = 12;
 
-} // namespace
+}  // namespace
 
 engine::Scene* SelectLayer::createScene()
 {
@@ -45,10 +45,7 @@ engine::Scene* SelectLayer::createScene()
     return scene;
 }
 
-SelectLayer* SelectLayer::create()
-{
-    return engine::createAutoreleased<SelectLayer>();
-}
+SelectLayer* SelectLayer::create() { return engine::createAutoreleased<SelectLayer>(); }
 
 bool SelectLayer::init()
 {
@@ -135,19 +132,19 @@ void SelectLayer::onTouchTabButton(engine::Widget* sender, engine::TouchPhase ev
         return;
     }
     switch (sender->getTag()) {
-    case kDeveloperApps:
-        NativeBridge::openUrl(kDeveloperStorePage);
-        break;
-    case kShareApp:
-        if (SocialShare::isAvailable(SocialShare::kTwitter)) {
-            SocialShare::post(SocialShare::kTwitter, LocalizedString("share_app_text"), [](int) {});
-        }
-        break;
-    case kReviewApp:
-        NativeBridge::openUrl(kAppStorePage);
-        break;
-    default:
-        break;
+        case kDeveloperApps:
+            NativeBridge::openUrl(kDeveloperStorePage);
+            break;
+        case kShareApp:
+            if (SocialShare::isAvailable(SocialShare::kTwitter)) {
+                SocialShare::post(SocialShare::kTwitter, LocalizedString("share_app_text"), [](int) {});
+            }
+            break;
+        case kReviewApp:
+            NativeBridge::openUrl(kAppStorePage);
+            break;
+        default:
+            break;
     }
 }
 
@@ -169,8 +166,9 @@ void SelectLayer::transQuestionSelectScene(int index)
 void SelectLayer::allResetConfirm()
 {
     auto* alert = ModalAlert::create();
-    alert->show(this, LocalizedString("all_reset_confirm"), LocalizedString("all_reset"),
-                [this] { allReset(); }, LocalizedString("cancel"), nullptr);
+    alert->show(
+        this, LocalizedString("all_reset_confirm"), LocalizedString("all_reset"), [this] { allReset(); },
+        LocalizedString("cancel"), nullptr);
 }
 
 void SelectLayer::allReset()
@@ -182,10 +180,7 @@ void SelectLayer::allReset()
     ModalAlert::create()->show(this, LocalizedString("reset_complete"), "OK", nullptr);
 }
 
-void SelectLayer::updateCellAll()
-{
-    updateEveryCell(tableView);
-}
+void SelectLayer::updateCellAll() { updateEveryCell(tableView); }
 
 void SelectLayer::onKeyReleased(engine::KeyCode key)
 {
@@ -194,20 +189,14 @@ void SelectLayer::onKeyReleased(engine::KeyCode key)
     }
 }
 
-const cellTypes_t& SelectLayer::rowOf(const engine::TableViewCell* cell) const
-{
-    return rows.at(cell->getIndex());
-}
+const cellTypes_t& SelectLayer::rowOf(const engine::TableViewCell* cell) const { return rows.at(cell->getIndex()); }
 
 engine::Size SelectLayer::tableCellSizeForIndex(engine::TableView* table, int)
 {
     return engine::Size(table->getViewSize().width, kRowHeight);
 }
 
-int SelectLayer::numberOfCellsInTableView(engine::TableView*)
-{
-    return static_cast<int>(rows.size());
-}
+int SelectLayer::numberOfCellsInTableView(engine::TableView*) { return static_cast<int>(rows.size()); }
 
 engine::TableViewCell* SelectLayer::tableCellAtIndex(engine::TableView* table, int index)
 {
@@ -216,20 +205,20 @@ engine::TableViewCell* SelectLayer::tableCellAtIndex(engine::TableView* table, i
     const engine::Vec2 left(10, 10);
     engine::TableViewCell* cell = createRowCell(table, row.kind == cellTypes_t::kHeading);
     switch (row.kind) {
-    case cellTypes_t::kCategory: {
-        const category_t& category = categories.at(row.index);
-        addRowLabel(cell, category.name, "Helvetica", listColors::ink, engine::Vec2(0, 0), left);
-        const std::string counts = engine::formatString("%d/%d", category.clearedCount, category.questionCount);
-        addRowLabel(cell, counts, "Arial", listColors::softInk, engine::Vec2(1, 0), engine::Vec2(width - 10, 10));
-        break;
-    }
-    case cellTypes_t::kHeading:
-        addRowLabel(cell, row.title, "Helvetica", listColors::card, engine::Vec2(0, 0), left);
-        break;
-    default:
-        addRowLabel(cell, LocalizedString("all_reset_text"), "Helvetica", listColors::ink, engine::Vec2(0, 0),
-                    left);
-        break;
+        case cellTypes_t::kCategory: {
+            const category_t& category = categories.at(row.index);
+            addRowLabel(cell, category.name, "Helvetica", listColors::ink, engine::Vec2(0, 0), left);
+            const std::string counts = engine::formatString("%d/%d", category.clearedCount, category.questionCount);
+            addRowLabel(cell, counts, "Arial", listColors::softInk, engine::Vec2(1, 0), engine::Vec2(width - 10, 10));
+            break;
+        }
+        case cellTypes_t::kHeading:
+            addRowLabel(cell, row.title, "Helvetica", listColors::card, engine::Vec2(0, 0), left);
+            break;
+        default:
+            addRowLabel(cell, LocalizedString("all_reset_text"), "Helvetica", listColors::ink, engine::Vec2(0, 0),
+                        left);
+            break;
     }
     return cell;
 }

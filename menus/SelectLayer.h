@@ -13,15 +13,13 @@
 namespace engine {
 class Scene;
 class Widget;
-} // namespace engine
+}  // namespace engine
 class ScrollBarView;
 
 // The category list the game opens with: the five levels of built-in questions, the same five
 // levels of the player's own questions, each with its cleared and total counts, and a row that
 // erases all progress. Below it: the developer's other apps, sharing the app, reviewing it.
-class SelectLayer : public engine::Layer,
-                    public engine::TableViewDataSource,
-                    public engine::TableViewDelegate {
+class SelectLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static engine::Scene* createScene();
     static SelectLayer* create();

@@ -20,7 +20,7 @@ engine::ColorLayer* rectangle(engine::Color3B color, float width, float height)
     return layer;
 }
 
-} // namespace
+}  // namespace
 
 void listenForKeys(engine::Node* layer, std::function<void(engine::KeyCode)> onKeyReleased)
 {
@@ -29,8 +29,8 @@ void listenForKeys(engine::Node* layer, std::function<void(engine::KeyCode)> onK
     layer->getEventDispatcher()->addListener(listener, layer);
 }
 
-engine::Button* createMenuButton(const std::string& name, const std::string& title, float titleSize,
-                                 engine::Size size, engine::Vec2 centre)
+engine::Button* createMenuButton(const std::string& name, const std::string& title, float titleSize, engine::Size size,
+                                 engine::Vec2 centre)
 {
     auto* button = engine::Button::create("buttonNav.png");
     button->setName(name);
@@ -83,8 +83,8 @@ engine::TableViewCell* createRowCell(engine::TableView* table, bool heading)
     return cell;
 }
 
-engine::Label* addRowLabel(engine::Node* cell, const std::string& text, const std::string& font,
-                           engine::Color3B color, engine::Vec2 anchor, engine::Vec2 position)
+engine::Label* addRowLabel(engine::Node* cell, const std::string& text, const std::string& font, engine::Color3B color,
+                           engine::Vec2 anchor, engine::Vec2 position)
 {
     auto* label = engine::Label::createWithSystemFont(text, font, kRowLabelFontSize);
     label->setTextColor(engine::Color4B(color));

@@ -20,7 +20,7 @@ class TableViewCell;
 class TableViewDataSource;
 class TableViewDelegate;
 class Widget;
-} // namespace engine
+}  // namespace engine
 
 // The pieces both list screens are made of: their buttons, the table under the title bar, and
 // rows of 40 points with a background (named "background", so a touch can tint it), a rule and
@@ -40,14 +40,14 @@ inline constexpr engine::Color3B ink{43, 45, 66};
 inline constexpr engine::Color3B softInk{108, 111, 134};
 inline constexpr engine::Color3B rule{216, 208, 192};
 inline constexpr engine::Color3B highlight{207, 230, 234};
-} // namespace listColors
+}  // namespace listColors
 
 // Hears the device keys for `layer` (released keys only) while it is on the stage.
 void listenForKeys(engine::Node* layer, std::function<void(engine::KeyCode)> onKeyReleased);
 
 // A filled accent button of the menus with a card-coloured title, centred at `centre`.
-engine::Button* createMenuButton(const std::string& name, const std::string& title, float titleSize,
-                                 engine::Size size, engine::Vec2 centre);
+engine::Button* createMenuButton(const std::string& name, const std::string& title, float titleSize, engine::Size size,
+                                 engine::Vec2 centre);
 
 // One of the buttons below a list, centred at the height kTabCentreY.
 struct MenuTab {
@@ -73,8 +73,8 @@ engine::TableView* createListTable(engine::Node* parent, engine::TableViewDataSo
 engine::TableViewCell* createRowCell(engine::TableView* table, bool heading);
 
 // A system-font label of the rows, placed by its anchor at `position` in the cell.
-engine::Label* addRowLabel(engine::Node* cell, const std::string& text, const std::string& font,
-                           engine::Color3B color, engine::Vec2 anchor, engine::Vec2 position);
+engine::Label* addRowLabel(engine::Node* cell, const std::string& text, const std::string& font, engine::Color3B color,
+                           engine::Vec2 anchor, engine::Vec2 position);
 
 // The tint of a row while the finger is on it.
 void setRowHighlighted(engine::Node* cell, bool highlighted);

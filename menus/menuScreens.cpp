@@ -6,11 +6,10 @@
 namespace {
 
 const ScreenRegistration categorySelect(ScreenKind::CategorySelect,
-    [](const ScreenArguments&) { return SelectLayer::createScene(); });
+                                        [](const ScreenArguments&) { return SelectLayer::createScene(); });
 
-const ScreenRegistration questionSelect(ScreenKind::QuestionSelect,
-    [](const ScreenArguments& arguments) {
-        return QuestionSelectLayer::createScene(arguments.category, arguments.offsetIdx);
-    });
+const ScreenRegistration questionSelect(ScreenKind::QuestionSelect, [](const ScreenArguments& arguments) {
+    return QuestionSelectLayer::createScene(arguments.category, arguments.offsetIdx);
+});
 
 }  // namespace

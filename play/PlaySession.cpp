@@ -11,7 +11,8 @@ namespace {
 constexpr int64_t kLongestClock = 1 << 24;
 
 // A long replay touches a mass many times; it is shown once.
-void keepEachMassOnce(std::vector<int>& masses) {
+void keepEachMassOnce(std::vector<int>& masses)
+{
     std::sort(masses.begin(), masses.end());
     masses.erase(std::unique(masses.begin(), masses.end()), masses.end());
 }
@@ -20,9 +21,11 @@ void keepEachMassOnce(std::vector<int>& masses) {
 
 // --- loading ---
 
-void PlaySession::restore() {
+void PlaySession::restore()
+{
     const StoredResult result = store->loadResult(questionId);
-    if (result.status <= 0) return;
+    if (result.status <= 0)
+        return;
     status = result.status;
     elapsedTime = static_cast<float>(std::clamp<int64_t>(result.time, 0, kLongestClock));
 
@@ -31,16 +34,20 @@ void PlaySession::restore() {
     if (playJson::parseText(progress.inputs, parsed) && parsed.is<picojson::object>()) {
         puzzle.setInputs(parsed.get<picojson::object>());
     }
-    if (playJson::parseText(progress.histories, parsed)) history.restore(parsed);
-    if (playJson::parseText(progress.checks, parsed)) checkSheet.restore(parsed);
+    if (playJson::parseText(progress.histories, parsed))
+        history.restore(parsed);
+    if (playJson::parseText(progress.checks, parsed))
+        checkSheet.restore(parsed);
     history.setHistoryPoint(progress.historyPoint);
 }
 
-void PlaySession::setQuestion(const std::string& question, const std::string& answer) {
+void PlaySession::setQuestion(const std::string& question, const std::string& answer)
+{
     puzzle.setQuestion(question, answer);
 }
 
-void PlaySession::prepare() {
+void PlaySession::prepare()
+{
     if (puzzle.getInputs().empty()) {
         createData();
     } else {
@@ -49,19 +56,20 @@ void PlaySession::prepare() {
     history.repair(puzzle);
 }
 
-void PlaySession::createData() {
-    puzzle.createData();
-}
+void PlaySession::createData() { puzzle.createData(); }
 
 // --- input ---
 
-MoveResult PlaySession::inputNumber(int mass, int number) {
+MoveResult PlaySession::inputNumber(int mass, int number)
+{
     MoveResult move;
-    if (!puzzle.isInputEnableMass(mass) || number < 1 || number > 9) return move;
+    if (!puzzle.isInputEnableMass(mass) || number < 1 || number > 9)
+        return move;
     move.changed = true;
     move.masses = {mass};
     if (!memoMode) {
-        for (int peer : peersHoldingMemo(mass, number)) move.masses.push_back(peer);
+        for (int peer : peersHoldingMemo(mass, number))
+            move.masses.push_back(peer);
     }
     // The step keeps the masses' values from before the change.
     history.saveHistory(move.masses, memoMode, number, puzzle);
@@ -71,9 +79,11 @@ MoveResult PlaySession::inputNumber(int mass, int number) {
     return move;
 }
 
-MoveResult PlaySession::deleteNumber(int mass) {
+MoveResult PlaySession::deleteNumber(int mass)
+{
     MoveResult move;
-    if (!puzzle.isInputEnableMass(mass)) return move;
+    if (!puzzle.isInputEnableMass(mass))
+        return move;
     move.changed = true;
     move.masses = {mass};
     history.saveHistory(move.masses, memoMode, 0, puzzle);
@@ -82,78 +92,90 @@ MoveResult PlaySession::deleteNumber(int mass) {
     return move;
 }
 
-std::vector<int> PlaySession::peersHoldingMemo(int mass, int number) const {
+std::vector<int> PlaySession::peersHoldingMemo(int mass, int number) const
+{
     return puzzle.getExistsCrossMemoNumberMassIds(boardGeometry::getCrossMassNumber(mass), number);
 }
 
 // --- history ---
 
-MoveResult PlaySession::historyPrevious(bool saveAfter) {
-    return oneStep(&PlaySession::undoStep, saveAfter);
-}
+MoveResult PlaySession::historyPrevious(bool saveAfter) { return oneStep(&PlaySession::undoStep, saveAfter); }
 
-MoveResult PlaySession::historyNext(bool saveAfter) {
-    return oneStep(&PlaySession::redoStep, saveAfter);
-}
+MoveResult PlaySession::historyNext(bool saveAfter) { return oneStep(&PlaySession::redoStep, saveAfter); }
 
-MoveResult PlaySession::oneStep(bool (PlaySession::*step)(MoveResult&), bool saveAfter) {
+MoveResult PlaySession::oneStep(bool (PlaySession::*step)(MoveResult&), bool saveAfter)
+{
     MoveResult move;
-    if (!(this->*step)(move)) return move;
-    if (saveAfter) save(true);
+    if (!(this->*step)(move))
+        return move;
+    if (saveAfter)
+        save(true);
     checkClear(move);
     return move;
 }
 
 // Each step runs the clear check; a clear empties the history, which ends the replay.
-MoveResult PlaySession::historyPreviousAll() {
+MoveResult PlaySession::historyPreviousAll()
+{
     MoveResult move;
-    while (undoStep(move)) checkClear(move);
+    while (undoStep(move))
+        checkClear(move);
     keepEachMassOnce(move.masses);
     save(true);
     return move;
 }
 
-MoveResult PlaySession::historyNextAll() {
+MoveResult PlaySession::historyNextAll()
+{
     MoveResult move;
     const int redoable = history.stepCount() - history.getHistoryPoint();
     for (int step = 0; step < redoable; ++step) {
-        if (redoStep(move)) checkClear(move);
+        if (redoStep(move))
+            checkClear(move);
     }
     keepEachMassOnce(move.masses);
     save(true);
     return move;
 }
 
-bool PlaySession::undoStep(MoveResult& move) {
-    if (!history.canUndo()) return false;
+bool PlaySession::undoStep(MoveResult& move)
+{
+    if (!history.canUndo())
+        return false;
     history.setHistoryPoint(history.getHistoryPoint() - 1);
     replayStep(history.getHistoryPoint(), true, move);
     return true;
 }
 
-bool PlaySession::redoStep(MoveResult& move) {
-    if (!history.canRedo()) return false;
+bool PlaySession::redoStep(MoveResult& move)
+{
+    if (!history.canRedo())
+        return false;
     replayStep(history.getHistoryPoint(), false, move);
     history.setHistoryPoint(history.getHistoryPoint() + 1);
     return true;
 }
 
 // The entries are replayed from the last to the first, so the acted-on mass comes last.
-void PlaySession::replayStep(int position, bool back, MoveResult& move) {
+void PlaySession::replayStep(int position, bool back, MoveResult& move)
+{
     const std::vector<HistoryEntry> entries = history.stepEntries(position, puzzle);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         replaySide(entry->mass, back ? entry->oldNumber : entry->newNumber, back);
         move.masses.push_back(entry->mass);
     }
-    if (!entries.empty()) move.selectMass = entries.front().mass;
+    if (!entries.empty())
+        move.selectMass = entries.front().mass;
     move.changed = true;
 }
 
 // A number side sets the number; a memo side sets the memo and, on the way back, clears the
 // number too, since the mass held none before the step.
-void PlaySession::replaySide(int mass, const picojson::value& side, bool back) {
+void PlaySession::replaySide(int mass, const picojson::value& side, bool back)
+{
     if (side.is<picojson::array>()) {
-        if (back) puzzle.saveInputNumber(mass, false);
+        if (back)
+            puzzle.saveInputNumber(mass, false);
         puzzle.saveInputNumber(mass, true, side);
     } else {
         puzzle.saveInputNumber(mass, false, side);
@@ -162,8 +184,10 @@ void PlaySession::replaySide(int mass, const picojson::value& side, bool back) {
 
 // --- clear, check sheet and saving ---
 
-void PlaySession::checkClear(MoveResult& move) {
-    if (status == kCleared || puzzle.countBlankMass() != 0) return;
+void PlaySession::checkClear(MoveResult& move)
+{
+    if (status == kCleared || puzzle.countBlankMass() != 0)
+        return;
     if (puzzle.isClear()) {
         markCleared();
         move.cleared = true;
@@ -173,23 +197,29 @@ void PlaySession::checkClear(MoveResult& move) {
 }
 
 // A cleared puzzle keeps no undo history; this is the only save with status 2.
-void PlaySession::markCleared() {
+void PlaySession::markCleared()
+{
     status = kCleared;
     history.clear();
     save(false);
 }
 
-bool PlaySession::changeCheck(int digit) {
-    if (digit < 1 || digit > 9) return false;
+bool PlaySession::changeCheck(int digit)
+{
+    if (digit < 1 || digit > 9)
+        return false;
     checkSheet.changeState(digit);
     save(true);
     return true;
 }
 
-void PlaySession::save(bool skipWhenCleared) {
-    if (status == kCleared && skipWhenCleared) return;
-    if (puzzle.getQuestion().empty()) return;
+void PlaySession::save(bool skipWhenCleared)
+{
+    if (status == kCleared && skipWhenCleared)
+        return;
+    if (puzzle.getQuestion().empty())
+        return;
     store->saveResult(questionId, static_cast<int>(elapsedTime), status);
-    store->saveProgress(questionId, {puzzle.inputsText(), history.historiesText(), checkSheet.checksText(),
-                                     history.getHistoryPoint()});
+    store->saveProgress(
+        questionId, {puzzle.inputsText(), history.historiesText(), checkSheet.checksText(), history.getHistoryPoint()});
 }

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-std::string clockText(float elapsedTime) {
+std::string clockText(float elapsedTime)
+{
     const int minutes = static_cast<int>(elapsedTime / 60.0);
     const int seconds = static_cast<int>(elapsedTime) % 60;
     char text[32];

@@ -42,10 +42,7 @@ void writeFirstRunSettings()
 
 }  // namespace
 
-AppDelegate::~AppDelegate()
-{
-    stopWatchingSaves();
-}
+AppDelegate::~AppDelegate() { stopWatchingSaves(); }
 
 bool AppDelegate::didFinishLaunching()
 {
@@ -95,8 +92,7 @@ bool AppDelegate::setUpScreen()
     }
     engine::FileUtils::getInstance().setSearchPaths({"hd"});
     director->setContentScaleFactor(resourceHeight / kDesignHeight);
-    director->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
-        engine::ResolutionPolicy::ShowAll);
+    director->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::ShowAll);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30);
     return true;
@@ -111,7 +107,4 @@ void AppDelegate::didEnterBackground()
     DatabaseExtra::foldLog();
 }
 
-void AppDelegate::willEnterForeground()
-{
-    engine::Director::getInstance()->startAnimation();
-}
+void AppDelegate::willEnterForeground() { engine::Director::getInstance()->startAnimation(); }

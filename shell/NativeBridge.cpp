@@ -10,10 +10,7 @@ namespace {
 const char* const kActivityClass = "org/numberplace/AppActivity";
 
 // A null text reaches the host as an empty one.
-std::string textOf(const char* text)
-{
-    return text ? text : "";
-}
+std::string textOf(const char* text) { return text ? text : ""; }
 
 void callActivity(const char* name, const char* signature, const std::vector<std::string>& args)
 {
@@ -26,27 +23,15 @@ void callActivity(const char* name, const char* signature, const std::vector<std
 
 }  // namespace
 
-void NativeBridge::showAdBannerAd()
-{
-    callActivity("showAdBannerAd", "()V", {});
-}
+void NativeBridge::showAdBannerAd() { callActivity("showAdBannerAd", "()V", {}); }
 
-void NativeBridge::showInterstitialAd()
-{
-    callActivity("showInterstitialAd", "()V", {});
-}
+void NativeBridge::showInterstitialAd() { callActivity("showInterstitialAd", "()V", {}); }
 
-void NativeBridge::openUrl(const char* url)
-{
-    callActivity("openUrl", "(Ljava/lang/String;)V", {textOf(url)});
-}
+void NativeBridge::openUrl(const char* url) { callActivity("openUrl", "(Ljava/lang/String;)V", {textOf(url)}); }
 
 void NativeBridge::shareApp(const char* first, const char* second)
 {
     callActivity("shareApp", "(Ljava/lang/String;Ljava/lang/String;)V", {textOf(first), textOf(second)});
 }
 
-void NativeBridge::share(const char* text)
-{
-    callActivity("share", "(Ljava/lang/String;)V", {textOf(text)});
-}
+void NativeBridge::share(const char* text) { callActivity("share", "(Ljava/lang/String;)V", {textOf(text)}); }

@@ -6,10 +6,7 @@
 
 namespace {
 
-engine::UserSettings& settings()
-{
-    return engine::UserSettings::getInstance();
-}
+engine::UserSettings& settings() { return engine::UserSettings::getInstance(); }
 
 // Adds one to a stored counter; a counter at its largest value (only a damaged settings file
 // holds one) starts again from zero instead of overflowing.
@@ -21,7 +18,7 @@ int countUp(const char* key)
     return next;
 }
 
-} // namespace
+}  // namespace
 
 bool PromptPolicy::countArrival()
 {

@@ -29,8 +29,8 @@ void SocialShare::post(int service, const std::string& message, ResultCallback o
 void SocialShare::postWithImage(int service, const std::string& message, const std::string& imagePath,
                                 ResultCallback onResult)
 {
-    send("postWithImage", "(ILjava/lang/String;Ljava/lang/String;)V",
-         {std::to_string(service), message, imagePath}, std::move(onResult));
+    send("postWithImage", "(ILjava/lang/String;Ljava/lang/String;)V", {std::to_string(service), message, imagePath},
+         std::move(onResult));
 }
 
 void SocialShare::reportResult(int result)

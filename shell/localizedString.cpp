@@ -80,8 +80,7 @@ std::string LocalizedFolder(const std::string& languageCode)
     return "en.lproj";
 }
 
-const char* LocalizedLookup(LocalizedTable& cache, const std::function<std::string()>& readTable,
-                            const char* key)
+const char* LocalizedLookup(LocalizedTable& cache, const std::function<std::string()>& readTable, const char* key)
 {
     if (cache.empty()) {
         const auto text = readTable();
@@ -94,8 +93,7 @@ const char* LocalizedLookup(LocalizedTable& cache, const std::function<std::stri
     return found == cache.end() ? key : found->second.c_str();
 }
 
-std::optional<std::string> LocalizedFill(const std::string& format,
-                                         const std::vector<LocalizedArg>& args)
+std::optional<std::string> LocalizedFill(const std::string& format, const std::vector<LocalizedArg>& args)
 {
     std::string out;
     std::size_t next = 0;

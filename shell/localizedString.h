@@ -35,16 +35,14 @@ std::string LocalizedFolder(const std::string& languageCode);
 
 // Looks `key` up in `cache`, filling it first from `readTable()` while it is empty. A table
 // text that yields no entry leaves the cache empty, so the next call reads again.
-const char* LocalizedLookup(LocalizedTable& cache, const std::function<std::string()>& readTable,
-                            const char* key);
+const char* LocalizedLookup(LocalizedTable& cache, const std::function<std::string()>& readTable, const char* key);
 
 // An argument of a localized format: a text for "%s" or a whole number for "%d".
 using LocalizedArg = std::variant<std::string, int>;
 
 // `format` with its placeholders filled from `args`, or nothing when the placeholders ("%s",
 // "%d", and "%%" for a percent sign) do not match the arguments one for one, in kind and count.
-std::optional<std::string> LocalizedFill(const std::string& format,
-                                         const std::vector<LocalizedArg>& args);
+std::optional<std::string> LocalizedFill(const std::string& format, const std::vector<LocalizedArg>& args);
 
 // The localized format of `key` filled with `args`. Table texts come from files, so one whose
 // placeholders do not match the arguments is never used: the English text takes its place,

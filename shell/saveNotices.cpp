@@ -9,17 +9,17 @@ namespace {
 const char* noticeKey(SaveOutcome outcome)
 {
     switch (outcome) {
-    case SaveOutcome::ReadOnly:
-        return "notice_save_failed_read_only";
-    case SaveOutcome::DiskFull:
-        return "notice_save_failed_disk_full";
-    case SaveOutcome::FolderMissing:
-        return "notice_save_failed_no_folder";
-    case SaveOutcome::Busy:
-        return "notice_save_failed_busy";
-    case SaveOutcome::Saved:
-    case SaveOutcome::Failed:
-        break;
+        case SaveOutcome::ReadOnly:
+            return "notice_save_failed_read_only";
+        case SaveOutcome::DiskFull:
+            return "notice_save_failed_disk_full";
+        case SaveOutcome::FolderMissing:
+            return "notice_save_failed_no_folder";
+        case SaveOutcome::Busy:
+            return "notice_save_failed_busy";
+        case SaveOutcome::Saved:
+        case SaveOutcome::Failed:
+            break;
     }
     return "notice_save_failed";
 }
@@ -40,7 +40,4 @@ void watchSaves()
     });
 }
 
-void stopWatchingSaves()
-{
-    setSaveObserver(nullptr);
-}
+void stopWatchingSaves() { setSaveObserver(nullptr); }

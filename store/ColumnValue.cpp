@@ -17,15 +17,9 @@ int64_t ColumnValue::asInteger() const
     return std::strtoll(text_.c_str(), nullptr, 10);
 }
 
-std::string ColumnValue::asTextForm() const
-{
-    return null_ ? "null" : text_;
-}
+std::string ColumnValue::asTextForm() const { return null_ ? "null" : text_; }
 
-void ColumnValue::setInteger(int64_t value)
-{
-    setText(std::to_string(value));
-}
+void ColumnValue::setInteger(int64_t value) { setText(std::to_string(value)); }
 
 void ColumnValue::setText(std::string text)
 {

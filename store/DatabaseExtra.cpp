@@ -53,8 +53,8 @@ bool DatabaseExtra::databaseIsPresent(const std::string& path)
 bool DatabaseExtra::isReadableAsset(const std::string& path)
 {
     std::error_code error;
-    return !path.empty() && fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error
-        && ::access(path.c_str(), R_OK) == 0;
+    return !path.empty() && fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error &&
+           ::access(path.c_str(), R_OK) == 0;
 }
 
 void DatabaseExtra::setPlaces(const std::string& writable, const std::string& shipped)
@@ -97,13 +97,9 @@ void DatabaseExtra::foldLog()
     withDatabase([](DatabaseConnection& connection) { connection.foldLogIntoFile(); });
 }
 
-std::string DatabaseExtra::getDbPath()
-{
-    return writableDirectory + databaseName;
-}
+std::string DatabaseExtra::getDbPath() { return writableDirectory + databaseName; }
 
-const DatabaseRow* DatabaseExtra::getRecordBy(DatabaseTable& table, const std::string& column,
-    const std::string& value)
+const DatabaseRow* DatabaseExtra::getRecordBy(DatabaseTable& table, const std::string& column, const std::string& value)
 {
     table.open(column + " = " + value);
     return table.rowAt(0);

@@ -39,6 +39,5 @@ public:
 
     // The first row of the table where "COLUMN = VALUE", or null. The value is pasted as it
     // is, so it must already be an SQL literal (a number, or text quoted with sqlQuoted).
-    static const DatabaseRow* getRecordBy(DatabaseTable& table, const std::string& column,
-        const std::string& value);
+    static const DatabaseRow* getRecordBy(DatabaseTable& table, const std::string& column, const std::string& value);
 };

@@ -48,7 +48,8 @@ class Statement {
 public:
     Statement(sqlite3* db, const std::string& sql)
     {
-        if (db) sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr);
+        if (db)
+            sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr);
     }
     ~Statement() { sqlite3_finalize(statement_); }
     Statement(const Statement&) = delete;
@@ -62,29 +63,31 @@ private:
 
 enum class Health { Sound, Damaged, Unknown };
 
-bool isDamageCode(int code)
-{
-    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
-}
+bool isDamageCode(int code) { return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
 
 // Damaged: the quick check finds fault, or the file is no database, or the game's tables are
 // missing. Unknown: it cannot be looked at now (missing, locked, unreadable); left alone.
 Health healthOf(const std::string& path)
 {
     Connection database(path);
-    if (!database.get()) return Health::Unknown;
+    if (!database.get())
+        return Health::Unknown;
     Statement check(database.get(), "PRAGMA quick_check");
-    if (!check.get()) return isDamageCode(sqlite3_errcode(database.get())) ? Health::Damaged : Health::Unknown;
+    if (!check.get())
+        return isDamageCode(sqlite3_errcode(database.get())) ? Health::Damaged : Health::Unknown;
     int step = sqlite3_step(check.get());
-    if (step != SQLITE_ROW) return isDamageCode(step) ? Health::Damaged : Health::Unknown;
+    if (step != SQLITE_ROW)
+        return isDamageCode(step) ? Health::Damaged : Health::Unknown;
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (!verdict || std::string(verdict) != "ok") return Health::Damaged;
+    if (!verdict || std::string(verdict) != "ok")
+        return Health::Damaged;
 
     Statement tables(database.get(),
-        "select count(*) from sqlite_master where type = 'table' and name in "
-        "('questions', 'questions_data', 'question_inputs', 'question_results')");
+                     "select count(*) from sqlite_master where type = 'table' and name in "
+                     "('questions', 'questions_data', 'question_inputs', 'question_results')");
     step = tables.get() ? sqlite3_step(tables.get()) : SQLITE_ERROR;
-    if (step != SQLITE_ROW) return isDamageCode(step) ? Health::Damaged : Health::Unknown;
+    if (step != SQLITE_ROW)
+        return isDamageCode(step) ? Health::Damaged : Health::Unknown;
     return sqlite3_column_int(tables.get(), 0) == 4 ? Health::Sound : Health::Damaged;
 }
 
@@ -94,14 +97,17 @@ Health healthOf(const std::string& path)
 class TableRescue {
 public:
     TableRescue(sqlite3* from, sqlite3* to, const std::string& table, const std::string& filter)
-        : from_(from), table_(table), filter_(filter.empty() ? "1" : filter)
-        , insert_(to, "insert or ignore into " + table + " select " + placeholders(from, table))
+        : from_(from),
+          table_(table),
+          filter_(filter.empty() ? "1" : filter),
+          insert_(to, "insert or ignore into " + table + " select " + placeholders(from, table))
     {
     }
 
     int rescue()
     {
-        if (!insert_.get()) return 0;
+        if (!insert_.get())
+            return 0;
         sqlite3_int64 first = 0;
         sqlite3_int64 last = 0;
         const bool readToEnd = scan("id > 0 order by id", [&](sqlite3_int64 id) { first = id; });
@@ -120,9 +126,11 @@ private:
     static std::string placeholders(sqlite3* db, const std::string& table)
     {
         Statement columns(db, "select * from " + table + " limit 0");
-        if (!columns.get()) return "";
+        if (!columns.get())
+            return "";
         std::string list;
-        for (int i = 0; i < sqlite3_column_count(columns.get()); ++i) list += i ? ", ?" : "?";
+        for (int i = 0; i < sqlite3_column_count(columns.get()); ++i)
+            list += i ? ", ?" : "?";
         return list;
     }
 
@@ -131,7 +139,8 @@ private:
     bool scan(const std::string& condition, OnRow onRow)
     {
         Statement select(from_, "select * from " + table_ + " where (" + filter_ + ") and " + condition);
-        if (!select.get()) return false;
+        if (!select.get())
+            return false;
         int step;
         while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
             const int columns = sqlite3_column_count(select.get());
@@ -161,12 +170,14 @@ int rescueRows(const std::string& damagedPath, const std::string& freshPath)
     Connection damaged(damagedPath);
     // Closed last on its file, it folds and removes its own log before the file is moved.
     Connection fresh(freshPath, Connection::FoldLog);
-    if (!damaged.get() || !fresh.run("BEGIN")) return -1;
+    if (!damaged.get() || !fresh.run("BEGIN"))
+        return -1;
     int copied = 0;
     copied += TableRescue(damaged.get(), fresh.get(), "question_results", "").rescue();
     copied += TableRescue(damaged.get(), fresh.get(), "question_inputs", "").rescue();
     copied += TableRescue(damaged.get(), fresh.get(), "questions", "type like '%\\_c' escape '\\'").rescue();
-    if (!fresh.run("COMMIT") || !fresh.run("PRAGMA wal_checkpoint(TRUNCATE)")) return -1;
+    if (!fresh.run("COMMIT") || !fresh.run("PRAGMA wal_checkpoint(TRUNCATE)"))
+        return -1;
     return copied;
 }
 
@@ -181,7 +192,8 @@ std::string nameAside(const std::string& path)
 {
     for (int n = 1;; ++n) {
         const std::string name = path + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
-        if (!exists(name) && !exists(name + "-wal") && !exists(name + "-shm")) return name;
+        if (!exists(name) && !exists(name + "-wal") && !exists(name + "-shm"))
+            return name;
     }
 }
 
@@ -190,10 +202,12 @@ std::string nameAside(const std::string& path)
 bool keepAside(const std::string& path, const std::string& aside)
 {
     // On a file system without hard links the name is free for a moment instead.
-    if (::link(path.c_str(), aside.c_str()) != 0 && std::rename(path.c_str(), aside.c_str()) != 0) return false;
+    if (::link(path.c_str(), aside.c_str()) != 0 && std::rename(path.c_str(), aside.c_str()) != 0)
+        return false;
     // Its log and index go with it: beside the repaired file they would be replayed into it.
     for (const char* side : {"-wal", "-shm"}) {
-        if (exists(path + side) && std::rename((path + side).c_str(), (aside + side).c_str()) != 0) return false;
+        if (exists(path + side) && std::rename((path + side).c_str(), (aside + side).c_str()) != 0)
+            return false;
     }
     return true;
 }
@@ -203,7 +217,8 @@ bool keepAside(const std::string& path, const std::string& aside)
 bool repairDamagedDatabase()
 {
     const std::string path = DatabaseExtra::getDbPath();
-    if (healthOf(path) != Health::Damaged) return false;
+    if (healthOf(path) != Health::Damaged)
+        return false;
 
     const std::string fresh = path + ".repairing";
     const int copied = DatabaseExtra::copyShippedDatabase(fresh) ? rescueRows(path, fresh) : -1;
@@ -213,7 +228,6 @@ bool repairDamagedDatabase()
         std::remove(fresh.c_str());
         return false;
     }
-    std::cerr << "store: " << path << " was damaged; kept as " << aside << ", " << copied
-              << " rows recovered\n";
+    std::cerr << "store: " << path << " was damaged; kept as " << aside << ", " << copied << " rows recovered\n";
     return true;
 }

@@ -2,10 +2,7 @@
 
 #include "store/keyedRecords.h"
 
-std::string TableQuestionInputs::table()
-{
-    return "question_inputs";
-}
+std::string TableQuestionInputs::table() { return "question_inputs"; }
 
 const ColumnDefinitions& TableQuestionInputs::field()
 {
@@ -19,13 +16,10 @@ const ColumnDefinitions& TableQuestionInputs::field()
     return columns;
 }
 
-RowMap TableQuestionInputs::findOneById(int id)
-{
-    return findKeyedRecord(table(), field(), id);
-}
+RowMap TableQuestionInputs::findOneById(int id) { return findKeyedRecord(table(), field(), id); }
 
-void TableQuestionInputs::update(int id, const std::string& inputs,
-    const std::string& histories, const std::string& checks, int historyPoint)
+void TableQuestionInputs::update(int id, const std::string& inputs, const std::string& histories,
+                                 const std::string& checks, int historyPoint)
 {
     saveKeyedRecord(table(), field(), id, [&](DatabaseRow& row) {
         row.setText("inputs", inputs);
@@ -35,12 +29,6 @@ void TableQuestionInputs::update(int id, const std::string& inputs,
     });
 }
 
-void TableQuestionInputs::deleteRecord(int id)
-{
-    deleteKeyedRecord(table(), field(), id);
-}
+void TableQuestionInputs::deleteRecord(int id) { deleteKeyedRecord(table(), field(), id); }
 
-void TableQuestionInputs::deleteAll()
-{
-    deleteAllKeyedRecords(table(), field());
-}
+void TableQuestionInputs::deleteAll() { deleteAllKeyedRecords(table(), field()); }

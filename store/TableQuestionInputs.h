@@ -17,8 +17,8 @@ public:
     static RowMap findOneById(int id);
     // Writes the play state of the question, adding its row on the first save. The texts
     // are kept byte for byte.
-    static void update(int id, const std::string& inputs, const std::string& histories,
-        const std::string& checks, int historyPoint);
+    static void update(int id, const std::string& inputs, const std::string& histories, const std::string& checks,
+                       int historyPoint);
     static void deleteRecord(int id);
     static void deleteAll();
 };

@@ -2,10 +2,7 @@
 
 #include "store/keyedRecords.h"
 
-std::string TableQuestionResults::table()
-{
-    return "question_results";
-}
+std::string TableQuestionResults::table() { return "question_results"; }
 
 const ColumnDefinitions& TableQuestionResults::field()
 {
@@ -17,10 +14,7 @@ const ColumnDefinitions& TableQuestionResults::field()
     return columns;
 }
 
-RowMap TableQuestionResults::findOneById(int id)
-{
-    return findKeyedRecord(table(), field(), id);
-}
+RowMap TableQuestionResults::findOneById(int id) { return findKeyedRecord(table(), field(), id); }
 
 void TableQuestionResults::update(int id, int time, int status)
 {
@@ -30,12 +24,6 @@ void TableQuestionResults::update(int id, int time, int status)
     });
 }
 
-void TableQuestionResults::deleteRecord(int id)
-{
-    deleteKeyedRecord(table(), field(), id);
-}
+void TableQuestionResults::deleteRecord(int id) { deleteKeyedRecord(table(), field(), id); }
 
-void TableQuestionResults::deleteAll()
-{
-    deleteAllKeyedRecords(table(), field());
-}
+void TableQuestionResults::deleteAll() { deleteAllKeyedRecords(table(), field()); }

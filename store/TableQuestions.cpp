@@ -38,26 +38,19 @@ const ColumnDefinitions& questionWithResultColumns()
     return columns;
 }
 
-std::string createdKey(const std::string& baseKey)
-{
-    return baseKey + "_c";
-}
+std::string createdKey(const std::string& baseKey) { return baseKey + "_c"; }
 
 // Every question of the key with its result, in the order SQLite walks the questions.
 void selectQuestionsWithResults(DatabaseTable& questions, const std::string& key)
 {
     const std::string name = questions.name();
-    questions.execute("SELECT * FROM " + name
-        + " LEFT OUTER JOIN question_results ON question_results.id = " + name + ".id"
-        + " WHERE " + name + ".type = " + sqlQuoted(key));
+    questions.execute("SELECT * FROM " + name + " LEFT OUTER JOIN question_results ON question_results.id = " + name +
+                      ".id" + " WHERE " + name + ".type = " + sqlQuoted(key));
 }
 
 }  // namespace
 
-std::string TableQuestions::table()
-{
-    return "questions";
-}
+std::string TableQuestions::table() { return "questions"; }
 
 const ColumnDefinitions& TableQuestions::field()
 {
@@ -75,9 +68,8 @@ std::map<std::string, std::string> TableQuestions::getQuestion(int id)
     withDatabase([&](DatabaseConnection& connection) {
         DatabaseTable questions(connection, table(), questionWithPuzzleColumns());
         const std::string name = table();
-        questions.execute("SELECT * FROM " + name
-            + " LEFT OUTER JOIN questions_data ON questions_data.id = " + name
-            + ".question_data_id WHERE " + name + ".id = " + std::to_string(id));
+        questions.execute("SELECT * FROM " + name + " LEFT OUTER JOIN questions_data ON questions_data.id = " + name +
+                          ".question_data_id WHERE " + name + ".id = " + std::to_string(id));
         if (const DatabaseRow* row = questions.rowAt(0)) {
             row->trace();
             question["question"] = row->value("question").asText();
@@ -145,9 +137,7 @@ void TableQuestions::deleteQuestions(const std::string& baseKey)
         // One statement per table, each committed by itself, the questions first.
         const std::string condition = "id in (" + ids + ")";
         questions.deleteWhere(condition);
-        DatabaseTable(connection, TableQuestionInputs::table(), TableQuestionInputs::field())
-            .deleteWhere(condition);
-        DatabaseTable(connection, TableQuestionResults::table(), TableQuestionResults::field())
-            .deleteWhere(condition);
+        DatabaseTable(connection, TableQuestionInputs::table(), TableQuestionInputs::field()).deleteWhere(condition);
+        DatabaseTable(connection, TableQuestionResults::table(), TableQuestionResults::field()).deleteWhere(condition);
     });
 }

@@ -16,10 +16,7 @@ uint32_t randomNumber()
 
 }  // namespace
 
-std::string TableQuestionsData::table()
-{
-    return "questions_data";
-}
+std::string TableQuestionsData::table() { return "questions_data"; }
 
 const ColumnDefinitions& TableQuestionsData::field()
 {

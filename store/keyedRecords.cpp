@@ -6,12 +6,10 @@
 
 namespace {
 
-void deleteWhere(const std::string& table, const ColumnDefinitions& columns,
-    const std::string& condition)
+void deleteWhere(const std::string& table, const ColumnDefinitions& columns, const std::string& condition)
 {
-    withDatabase([&](DatabaseConnection& connection) {
-        DatabaseTable(connection, table, columns).deleteWhere(condition);
-    });
+    withDatabase(
+        [&](DatabaseConnection& connection) { DatabaseTable(connection, table, columns).deleteWhere(condition); });
 }
 
 }  // namespace
@@ -29,7 +27,7 @@ RowMap findKeyedRecord(const std::string& table, const ColumnDefinitions& column
 }
 
 void saveKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id,
-    const std::function<void(DatabaseRow&)>& fill)
+                     const std::function<void(DatabaseRow&)>& fill)
 {
     DatabaseConnection connection;
     const bool saved = onDatabase(connection, [&] {

@@ -15,7 +15,7 @@ RowMap findKeyedRecord(const std::string& table, const ColumnDefinitions& column
 // Updates the row of that id, or adds it when there is none; fill sets the non-key columns.
 // The save observer (store/saveOutcome.h) hears how it ended.
 void saveKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id,
-    const std::function<void(DatabaseRow&)>& fill);
+                     const std::function<void(DatabaseRow&)>& fill);
 
 // Deletes the row of that id ("id = ID").
 void deleteKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id);

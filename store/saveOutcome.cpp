@@ -45,8 +45,7 @@ SaveOutcome failureOf(const DatabaseConnection& connection)
     if (folderIsMissing(folder)) {
         return SaveOutcome::FolderMissing;
     }
-    if ((code & 0xff) == SQLITE_READONLY || system == EROFS || system == EACCES
-        || folderIsReadOnly(folder)) {
+    if ((code & 0xff) == SQLITE_READONLY || system == EROFS || system == EACCES || folderIsReadOnly(folder)) {
         return SaveOutcome::ReadOnly;
     }
     return SaveOutcome::Failed;
@@ -54,10 +53,7 @@ SaveOutcome failureOf(const DatabaseConnection& connection)
 
 }  // namespace
 
-void setSaveObserver(SaveObserver listening)
-{
-    observer() = std::move(listening);
-}
+void setSaveObserver(SaveObserver listening) { observer() = std::move(listening); }
 
 void reportSave(bool saved, const DatabaseConnection& connection)
 {

@@ -10,7 +10,7 @@ namespace {
 // Masses 0-39 with their mirror 80 - m, and the centre alone.
 std::array<int, 41> shuffledPairs(Random& random)
 {
-    std::array<int, 41> pairs {};
+    std::array<int, 41> pairs{};
     for (int i = 0; i < 41; ++i) {
         pairs[i] = i;
     }
@@ -28,12 +28,12 @@ int targetGivens(const LevelRule& level, Random& random)
     return level.minGivens;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Puzzle> Generator::attempt(const LevelRule& level, Random& random)
 {
     Puzzle puzzle;
-    if (!Solver::solveRandomly(Grid {}, random, puzzle.answer)) {
+    if (!Solver::solveRandomly(Grid{}, random, puzzle.answer)) {
         return std::nullopt;
     }
     puzzle.question = puzzle.answer;

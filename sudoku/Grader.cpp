@@ -27,7 +27,7 @@ void apply(PencilMarks& marks, const Step& step)
     }
 }
 
-} // namespace
+}  // namespace
 
 Grade Grader::grade(const Grid& puzzle, Technique ceiling)
 {

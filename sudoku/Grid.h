@@ -30,5 +30,5 @@ public:
     bool operator==(const Grid&) const = default;
 
 private:
-    std::array<std::uint8_t, 81> digits_ {};
+    std::array<std::uint8_t, 81> digits_{};
 };

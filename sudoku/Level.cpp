@@ -2,6 +2,6 @@
 
 bool LevelRule::fits(const Grade& grade, int givens) const
 {
-    return grade.solved && grade.hardest >= easiest && grade.hardest <= hardest && givens >= minGivens
-        && givens <= maxGivens;
+    return grade.solved && grade.hardest >= easiest && grade.hardest <= hardest && givens >= minGivens &&
+           givens <= maxGivens;
 }

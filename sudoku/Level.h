@@ -21,10 +21,10 @@ struct LevelRule {
 constexpr int kLevelCount = 5;
 
 // In the order of the categories, easiest first.
-constexpr std::array<LevelRule, kLevelCount> kLevels { {
-    { "beginner", Technique::FullHouse, Technique::HiddenSingleBox, 38, 45 },
-    { "basic", Technique::HiddenSingleLine, Technique::NakedSingle, 30, 36 },
-    { "standard", Technique::Pointing, Technique::HiddenPair, 26, 32 },
-    { "advanced", Technique::NakedTriple, Technique::HiddenQuad, 24, 30 },
-    { "expert", Technique::Swordfish, Technique::XYChain, 22, 28 },
-} };
+constexpr std::array<LevelRule, kLevelCount> kLevels{{
+    {"beginner", Technique::FullHouse, Technique::HiddenSingleBox, 38, 45},
+    {"basic", Technique::HiddenSingleLine, Technique::NakedSingle, 30, 36},
+    {"standard", Technique::Pointing, Technique::HiddenPair, 26, 32},
+    {"advanced", Technique::NakedTriple, Technique::HiddenQuad, 24, 30},
+    {"expert", Technique::Swordfish, Technique::XYChain, 22, 28},
+}};

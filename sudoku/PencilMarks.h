@@ -28,7 +28,7 @@ public:
     static constexpr unsigned maskOf(int digit) { return 1u << (digit - 1); }
 
 private:
-    std::array<std::uint8_t, 81> digits_ {};
-    std::array<std::uint16_t, 81> candidates_ {};
+    std::array<std::uint8_t, 81> digits_{};
+    std::array<std::uint16_t, 81> candidates_{};
     int empty_ = 81;
 };

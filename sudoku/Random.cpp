@@ -12,7 +12,7 @@ std::uint64_t splitMix(std::uint64_t& x)
 
 std::uint64_t rotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-} // namespace
+}  // namespace
 
 Random::Random(std::uint64_t seed)
 {

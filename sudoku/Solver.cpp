@@ -11,15 +11,15 @@ using Bits = unsigned __int128;
 
 // A table read is cheaper than a variable shift of 128 bits.
 constexpr std::array<Bits, 81> kBits = [] {
-    std::array<Bits, 81> bits {};
+    std::array<Bits, 81> bits{};
     for (int mass = 0; mass < 81; ++mass) {
-        bits[mass] = Bits { 1 } << mass;
+        bits[mass] = Bits{1} << mass;
     }
     return bits;
 }();
 
 constexpr Bits bit(int mass) { return kBits[mass]; }
-constexpr Bits kAllMasses = (Bits { 1 } << 81) - 1;
+constexpr Bits kAllMasses = (Bits{1} << 81) - 1;
 constexpr std::uint32_t kAllHouses = (1u << 27) - 1;
 
 int lowestMass(Bits bits)
@@ -36,14 +36,17 @@ int bitCount(std::uint64_t x)
     return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
-int bitCount(Bits bits) { return bitCount(static_cast<std::uint64_t>(bits)) + bitCount(static_cast<std::uint64_t>(bits >> 64)); }
+int bitCount(Bits bits)
+{
+    return bitCount(static_cast<std::uint64_t>(bits)) + bitCount(static_cast<std::uint64_t>(bits >> 64));
+}
 
 struct Masks {
-    std::array<Bits, 81> peers {};
-    std::array<Bits, 27> houses {};
-    std::array<std::uint32_t, 81> housesOfMass {};
+    std::array<Bits, 81> peers{};
+    std::array<Bits, 27> houses{};
+    std::array<std::uint32_t, 81> housesOfMass{};
     // The houses that share a mass with the peers of a mass.
-    std::array<std::uint32_t, 81> housesNear {};
+    std::array<std::uint32_t, 81> housesNear{};
 
     Masks()
     {
@@ -90,10 +93,7 @@ struct State {
 class Search {
 public:
     Search(int limit, Grid* solution, Random* random)
-        : limit_(limit)
-        , solution_(solution)
-        , random_(random)
-        , masks_(masks())
+        : limit_(limit), solution_(solution), random_(random), masks_(masks())
     {
     }
 
@@ -246,7 +246,7 @@ private:
             return;
         }
         const int mass = branchMass_;
-        std::array<int, 9> digits {};
+        std::array<int, 9> digits{};
         int options = 0;
         for (int digit = 0; digit < 9; ++digit) {
             if (state.candidates[digit] & bit(mass)) {
@@ -287,7 +287,7 @@ private:
     int branchMass_ = -1;
 };
 
-} // namespace
+}  // namespace
 
 int Solver::countSolutions(const Grid& grid, int limit, Grid* solution)
 {

@@ -33,4 +33,4 @@ constexpr bool sees(int a, int b)
     return a != b && (rowOf(a) == rowOf(b) || columnOf(a) == columnOf(b) || boxOf(a) == boxOf(b));
 }
 
-} // namespace houses
+}  // namespace houses

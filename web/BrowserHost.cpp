@@ -19,12 +19,9 @@ std::vector<int>& finishedShares()
 }
 
 // The one share service there is; only it can post.
-bool isShareService(const std::vector<std::string>& args)
-{
-    return !args.empty() && args[0] == "0";
-}
+bool isShareService(const std::vector<std::string>& args) { return !args.empty() && args[0] == "0"; }
 
-} // namespace
+}  // namespace
 
 BrowserHost::BrowserHost()
 {
@@ -42,10 +39,7 @@ BrowserHost::~BrowserHost()
         engine::HostMethods::remove(name);
 }
 
-void BrowserHost::shareFinished(int result)
-{
-    finishedShares().push_back(result);
-}
+void BrowserHost::shareFinished(int result) { finishedShares().push_back(result); }
 
 void BrowserHost::beginFrame()
 {

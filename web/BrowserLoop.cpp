@@ -20,12 +20,9 @@ const char* const canvas = "#canvas";
 // The longest frame the clock takes from one call to the next.
 const double longestFrame = 0.25;
 
-engine::Director* director()
-{
-    return engine::Director::getInstance();
-}
+engine::Director* director() { return engine::Director::getInstance(); }
 
-} // namespace
+}  // namespace
 
 BrowserLoop::BrowserLoop(FrameHost& host) : GameLoop(host)
 {
@@ -39,7 +36,7 @@ BrowserLoop::BrowserLoop(FrameHost& host) : GameLoop(host)
     if (!view)
         throw std::runtime_error(std::string("cannot draw in the page: ") + SDL_GetError());
     director()->setView(std::move(view));
-    cssWidth_ = 0; // the first frame sizes the drawing buffer
+    cssWidth_ = 0;  // the first frame sizes the drawing buffer
     lastFrame_ = lastCall_ = SDL_GetTicks64();
 }
 
@@ -127,51 +124,52 @@ void BrowserLoop::comeBack()
 void BrowserLoop::handle(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_FINGERDOWN:
-        if (toucher_ == Toucher::None) {
-            toucher_ = Toucher::Finger;
-            finger_ = event.tfinger.fingerId;
-            touchAtFinger(engine::TouchPhase::Began, event.tfinger.x, event.tfinger.y);
-        }
-        break;
-    case SDL_FINGERMOTION:
-        if (toucher_ == Toucher::Finger && event.tfinger.fingerId == finger_)
-            touchAtFinger(engine::TouchPhase::Moved, event.tfinger.x, event.tfinger.y);
-        break;
-    case SDL_FINGERUP:
-        if (toucher_ == Toucher::Finger && event.tfinger.fingerId == finger_)
-            touchAtFinger(engine::TouchPhase::Ended, event.tfinger.x, event.tfinger.y);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
-            toucher_ == Toucher::None) {
-            toucher_ = Toucher::Mouse;
-            touchAtWindow(engine::TouchPhase::Began, event.button.x, event.button.y);
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (toucher_ == Toucher::Mouse)
-            touchAtWindow(engine::TouchPhase::Moved, event.motion.x, event.motion.y);
-        else if (event.motion.which != SDL_TOUCH_MOUSEID && toucher_ == Toucher::None)
-            director()->injectHover(windowToDesign(event.motion.x, event.motion.y));
-        break;
-    case SDL_MOUSEWHEEL:
-        director()->injectWheel(windowToDesign(event.wheel.mouseX, event.wheel.mouseY), sdlInput::wheelSteps(event.wheel));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && toucher_ == Toucher::Mouse)
-            touchAtWindow(engine::TouchPhase::Ended, event.button.x, event.button.y);
-        break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            cancelTouch();
-        if (event.window.event == SDL_WINDOWEVENT_LEAVE)
-            director()->injectHoverEnd();
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        director()->injectKey(sdlInput::keyEvent(event.key));
-        break;
+        case SDL_FINGERDOWN:
+            if (toucher_ == Toucher::None) {
+                toucher_ = Toucher::Finger;
+                finger_ = event.tfinger.fingerId;
+                touchAtFinger(engine::TouchPhase::Began, event.tfinger.x, event.tfinger.y);
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (toucher_ == Toucher::Finger && event.tfinger.fingerId == finger_)
+                touchAtFinger(engine::TouchPhase::Moved, event.tfinger.x, event.tfinger.y);
+            break;
+        case SDL_FINGERUP:
+            if (toucher_ == Toucher::Finger && event.tfinger.fingerId == finger_)
+                touchAtFinger(engine::TouchPhase::Ended, event.tfinger.x, event.tfinger.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+                toucher_ == Toucher::None) {
+                toucher_ = Toucher::Mouse;
+                touchAtWindow(engine::TouchPhase::Began, event.button.x, event.button.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (toucher_ == Toucher::Mouse)
+                touchAtWindow(engine::TouchPhase::Moved, event.motion.x, event.motion.y);
+            else if (event.motion.which != SDL_TOUCH_MOUSEID && toucher_ == Toucher::None)
+                director()->injectHover(windowToDesign(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            director()->injectWheel(windowToDesign(event.wheel.mouseX, event.wheel.mouseY),
+                                    sdlInput::wheelSteps(event.wheel));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && toucher_ == Toucher::Mouse)
+                touchAtWindow(engine::TouchPhase::Ended, event.button.x, event.button.y);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                cancelTouch();
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+                director()->injectHoverEnd();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            director()->injectKey(sdlInput::keyEvent(event.key));
+            break;
     }
 }
 
@@ -195,10 +193,7 @@ engine::Vec2 BrowserLoop::windowToDesign(int x, int y)
     return director()->getView()->windowToDesign(engine::Vec2(float(x), float(y)));
 }
 
-void BrowserLoop::touchAtWindow(engine::TouchPhase phase, int x, int y)
-{
-    touch(phase, windowToDesign(x, y));
-}
+void BrowserLoop::touchAtWindow(engine::TouchPhase phase, int x, int y) { touch(phase, windowToDesign(x, y)); }
 
 void BrowserLoop::cancelTouch()
 {

@@ -50,7 +50,7 @@ void frame()
     page::storeIfChanged();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" {
 
@@ -93,12 +93,9 @@ EMSCRIPTEN_KEEPALIVE void np_background(int hidden)
     page::storeIfChanged();
 }
 
-EMSCRIPTEN_KEEPALIVE void np_share_finished(int result)
-{
-    BrowserHost::shareFinished(result);
-}
+EMSCRIPTEN_KEEPALIVE void np_share_finished(int result) { BrowserHost::shareFinished(result); }
 
-} // extern "C"
+}  // extern "C"
 
 // argv[1]: the page's language ("en", "ja", "ko"; empty: the browser's).
 int main(int argc, char** argv)

@@ -12,7 +12,7 @@ EM_JS(void, jsShare, (const char* text, const char* picture),
 EM_JS(void, jsStore, (), { Module.numberplacePage.storeIfChanged(); });
 EM_JS(void, jsLeave, (), { Module.numberplacePage.leave(); });
 
-} // namespace
+}  // namespace
 
 namespace page {
 
@@ -23,4 +23,4 @@ void share(const std::string& text, const std::string& picturePath) { jsShare(te
 void storeIfChanged() { jsStore(); }
 void leave() { jsLeave(); }
 
-} // namespace page
+}  // namespace page

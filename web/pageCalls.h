@@ -20,4 +20,4 @@ void storeIfChanged();
 // The game has ended itself (the back key on its first screen): the page leaves.
 void leave();
 
-} // namespace page
+}  // namespace page

@@ -21,10 +21,7 @@ constexpr int kShareButtonZ = 10;
 
 }  // namespace
 
-ClearLayer* ClearLayer::create()
-{
-    return engine::createAutoreleased<ClearLayer>();
-}
+ClearLayer* ClearLayer::create() { return engine::createAutoreleased<ClearLayer>(); }
 
 bool ClearLayer::init()
 {
@@ -36,8 +33,8 @@ bool ClearLayer::init()
     return true;
 }
 
-void ClearLayer::show(engine::Node* parent, const std::string& levelText, const std::string& timeText,
-                      Action onBack, Action onShare)
+void ClearLayer::show(engine::Node* parent, const std::string& levelText, const std::string& timeText, Action onBack,
+                      Action onShare)
 {
     parent->addChild(this, kDialogZ);
     setOpacity(kVeilOpacity);
@@ -52,9 +49,9 @@ void ClearLayer::show(engine::Node* parent, const std::string& levelText, const 
     dialogView->addChild(makeDialogText(LocalizedString("complete"), 24, textWidth, engine::Vec2(centreX, 225)),
                          kDialogContentZ);
     dialogView->addChild(makeDialogText(levelText, 20, textWidth, engine::Vec2(centreX, 190)), kDialogContentZ);
-    dialogView->addChild(makeDialogText(LocalizedFormat("clear_time", {timeText}), 20, textWidth,
-                                        engine::Vec2(centreX, 155)),
-                         kDialogContentZ);
+    dialogView->addChild(
+        makeDialogText(LocalizedFormat("clear_time", {timeText}), 20, textWidth, engine::Vec2(centreX, 155)),
+        kDialogContentZ);
 
     addOkButton(std::move(onBack));
     if (SocialShare::isAvailable(SocialShare::kTwitter)) {

@@ -17,15 +17,9 @@ constexpr float kPanelRaise = 20;
 
 }  // namespace
 
-ModalAlert* ModalAlert::create()
-{
-    return engine::createAutoreleased<ModalAlert>();
-}
+ModalAlert* ModalAlert::create() { return engine::createAutoreleased<ModalAlert>(); }
 
-bool ModalAlert::init()
-{
-    return initVeil(this, engine::Director::getInstance()->getWinSize());
-}
+bool ModalAlert::init() { return initVeil(this, engine::Director::getInstance()->getWinSize()); }
 
 void ModalAlert::show(engine::Node* parent, const std::string& message, const std::string& firstTitle,
                       Action firstAction)
@@ -57,7 +51,7 @@ void ModalAlert::show(engine::Node* parent, const std::string& message, const st
 }
 
 ModalAlert::Action ModalAlert::addButton(const std::string& title, const std::string& fontName, float centreX,
-                                        Action action)
+                                         Action action)
 {
     const engine::Size size(kPanelWidth * 0.5f - 2 * kMargin, kButtonBandHeight - 2 * kMargin);
     Action press = pressThenClose(closing, std::move(action), [this] { close(); });

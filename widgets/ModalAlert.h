@@ -20,11 +20,10 @@ public:
     static ModalAlert* create();
     bool init() override;
 
-    void show(engine::Node* parent, const std::string& message, const std::string& firstTitle,
-              Action firstAction, const std::string& secondTitle, Action secondAction);
+    void show(engine::Node* parent, const std::string& message, const std::string& firstTitle, Action firstAction,
+              const std::string& secondTitle, Action secondAction);
     // One centred button.
-    void show(engine::Node* parent, const std::string& message, const std::string& firstTitle,
-              Action firstAction);
+    void show(engine::Node* parent, const std::string& message, const std::string& firstTitle, Action firstAction);
     // Fades the panel out and removes the alert; later presses and calls are ignored.
     void close();
 

@@ -3,8 +3,8 @@
 #include "shell/playerNotice.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/Node.h"
 #include "engine/core/FadeTo.h"
+#include "engine/core/Node.h"
 #include "engine/core/RemoveSelf.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Label.h"

@@ -13,7 +13,7 @@ constexpr double kFadeOutSeconds = 0.1;
 constexpr double kFadeInSeconds = 0.05;
 const char* const kFadeOutKey = "fadeOut";
 
-} // namespace
+}  // namespace
 
 ScrollBarView* ScrollBarView::create(engine::ScrollView* scrollView, BarType barType)
 {
@@ -105,8 +105,7 @@ void ScrollBarView::setBarScale()
     }
     barLength = viewLength * (viewLength / contentLength);
     if (barLength >= kShortestBar && barLength < viewLength) {
-        bar->setContentSize(isVertical() ? engine::Size(kThickness, barLength)
-                                         : engine::Size(barLength, kThickness));
+        bar->setContentSize(isVertical() ? engine::Size(kThickness, barLength) : engine::Size(barLength, kThickness));
     }
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 class NineSliceSprite;
 class ScrollView;
-} // namespace engine
+}  // namespace engine
 
 // The scroll indicator of a list: a thin bar beside the scroll view whose length tells how much
 // of the list is in sight and whose place tells where. It shows while the list moves, collapses

@@ -85,8 +85,7 @@ engine::NineSliceSprite* makePanel(const std::string& panelImage, const engine::
 engine::Label* makeDialogText(const std::string& text, float fontSize, float width, engine::Vec2 centre)
 {
     auto* label = engine::Label::createWithSystemFont(text, "Helvetica", fontSize, engine::Size(width, 0),
-                                                      engine::TextHAlignment::Center,
-                                                      engine::TextVAlignment::Center);
+                                                      engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     label->setTextColor(engine::Color4B::White);
     label->setCascadeOpacityEnabled(true);
     label->setAnchorPoint(kCentreAnchor);
@@ -94,9 +93,9 @@ engine::Label* makeDialogText(const std::string& text, float fontSize, float wid
     return label;
 }
 
-engine::Button* makeDialogButton(const std::string& image, const std::string& title,
-                                 const std::string& fontName, float fontSize, const engine::Size& size,
-                                 engine::Vec2 centre, std::function<void()> onPressed)
+engine::Button* makeDialogButton(const std::string& image, const std::string& title, const std::string& fontName,
+                                 float fontSize, const engine::Size& size, engine::Vec2 centre,
+                                 std::function<void()> onPressed)
 {
     auto* button = engine::Button::create(image);
     button->setNineSliceEnabled(true);

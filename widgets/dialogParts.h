@@ -38,9 +38,9 @@ engine::Label* makeDialogText(const std::string& text, float fontSize, float wid
 
 // A nine-slice button with only a normal image, centred at `centre`; `onPressed` runs when a
 // touch lifts over it.
-engine::Button* makeDialogButton(const std::string& image, const std::string& title,
-                                 const std::string& fontName, float fontSize, const engine::Size& size,
-                                 engine::Vec2 centre, std::function<void()> onPressed);
+engine::Button* makeDialogButton(const std::string& image, const std::string& title, const std::string& fontName,
+                                 float fontSize, const engine::Size& size, engine::Vec2 centre,
+                                 std::function<void()> onPressed);
 
 // What a dialog's button does: `action`, then `close`; nothing once `closing` is set, so a
 // second press during the fade-out is not heard.

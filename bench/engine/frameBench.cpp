@@ -76,7 +76,7 @@ public:
         auto* scene = Scene::create();
         screen = buildScreen(scene);
         director->runWithScene(scene);
-        director->stepFrame(); // every label drawn once
+        director->stepFrame();  // every label drawn once
     }
     ~FrameFixture() { Director::destroyInstance(); }
 
@@ -106,7 +106,7 @@ void AllLabelsChanged(benchmark::State& state)
     state.counters["labels"] = double(fixture.screen.labels.size());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(Steady)->Unit(benchmark::kMillisecond);
 BENCHMARK(AllLabelsChanged)->Unit(benchmark::kMillisecond);

@@ -23,7 +23,8 @@ const std::string kAnswer = "534678912672195348198342567859761423426853791713924
 constexpr int kQuestionId = 1;
 
 // A history of `steps` memo toggles on mass 2, all applied.
-std::string longHistory(int steps) {
+std::string longHistory(int steps)
+{
     std::string text = "[";
     for (int step = 0; step < steps; ++step) {
         text += step ? "," : "";
@@ -33,21 +34,24 @@ std::string longHistory(int steps) {
     return text + "]";
 }
 
-void writeDatabase(const std::string& path, int historySteps) {
+void writeDatabase(const std::string& path, int historySteps)
+{
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    const std::string sql = gameSchemaScript() +
-        "insert into questions_data values (1, 'beginner', '" + kQuestion + "', '" + kAnswer + "');"
-        "insert into questions values (1, 'beginner', 1);"
-        "insert into question_results values (1, 300, 1);"
-        "insert into question_inputs values (1, '{}', '" + longHistory(historySteps) + "', '{}', " +
-        std::to_string(historySteps) + ");";
+    const std::string sql = gameSchemaScript() + "insert into questions_data values (1, 'beginner', '" + kQuestion +
+                            "', '" + kAnswer +
+                            "');"
+                            "insert into questions values (1, 'beginner', 1);"
+                            "insert into question_results values (1, 300, 1);"
+                            "insert into question_inputs values (1, '{}', '" +
+                            longHistory(historySteps) + "', '{}', " + std::to_string(historySteps) + ");";
     sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
 // Keys 1 and 2 in turn into mass 2, each move saved as play saves it.
-void BM_SessionMoveWithLongHistory(benchmark::State& state) {
+void BM_SessionMoveWithLongHistory(benchmark::State& state)
+{
     const int historySteps = static_cast<int>(state.range(0));
     TemporaryDirectory directory;
     writeDatabase(directory.path() + "gamedata.db", historySteps);
@@ -65,12 +69,14 @@ void BM_SessionMoveWithLongHistory(benchmark::State& state) {
     state.counters["history"] = historySteps;
 }
 
-void touchDownOnKey(engine::Director* director, engine::Vec2 key) {
+void touchDownOnKey(engine::Director* director, engine::Vec2 key)
+{
     director->injectTouch(engine::TouchPhase::Began, key);
     director->injectTouch(engine::TouchPhase::Ended, key);
 }
 
-void BM_MoveWithLongHistory(benchmark::State& state) {
+void BM_MoveWithLongHistory(benchmark::State& state)
+{
     const int historySteps = static_cast<int>(state.range(0));
     TemporaryDirectory directory;
     writeDatabase(directory.path() + "gamedata.db", historySteps);
@@ -85,7 +91,7 @@ void BM_MoveWithLongHistory(benchmark::State& state) {
         category.name = "Beginner";
         engine::Director* director = engine::Director::getInstance();
         replaceScene(NumberPlaceLayer::createScene(category, kQuestionId, 0));
-        game.runScript("wait 1\ntap 88.9 490.2");  // selects mass 2
+        game.runScript("wait 1\ntap 88.9 490.2");            // selects mass 2
         const engine::Vec2 keys[] = {{34, 124}, {97, 124}};  // keys 1 and 2, in turn
         int move = 0;
         for (auto _ : state) {

@@ -32,10 +32,7 @@ SyncCountingVfs::FileKind kindOf(int openFlags)
     return SyncCountingVfs::Other;
 }
 
-sqlite3_file* real(sqlite3_file* file)
-{
-    return reinterpret_cast<CountingFile*>(file)->real;
-}
+sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<CountingFile*>(file)->real; }
 
 int countingSync(sqlite3_file* file, int flags)
 {
@@ -70,7 +67,9 @@ const sqlite3_io_methods countingMethods = {
     [](sqlite3_file* f, int op, void* a) { return real(f)->pMethods->xFileControl(real(f), op, a); },
     [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
     [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
-    [](sqlite3_file* f, int p, int s, int e, void volatile** m) { return real(f)->pMethods->xShmMap(real(f), p, s, e, m); },
+    [](sqlite3_file* f, int p, int s, int e, void volatile** m) {
+        return real(f)->pMethods->xShmMap(real(f), p, s, e, m);
+    },
     [](sqlite3_file* f, int o, int n, int fl) { return real(f)->pMethods->xShmLock(real(f), o, n, fl); },
     [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); },
     [](sqlite3_file* f, int d) { return real(f)->pMethods->xShmUnmap(real(f), d); },
@@ -103,8 +102,7 @@ void SyncCountingVfs::install()
     if (!realOpenDirectory) {
         throw std::runtime_error("SQLite file system has no openDirectory call");
     }
-    realVfs->xSetSystemCall(realVfs, "openDirectory",
-        reinterpret_cast<sqlite3_syscall_ptr>(countedOpenDirectory));
+    realVfs->xSetSystemCall(realVfs, "openDirectory", reinterpret_cast<sqlite3_syscall_ptr>(countedOpenDirectory));
     countingVfs = *realVfs;
     countingVfs.zName = "sync-counting";
     countingVfs.szOsFile = static_cast<int>(sizeof(CountingFile)) + realVfs->szOsFile;
@@ -112,10 +110,7 @@ void SyncCountingVfs::install()
     sqlite3_vfs_register(&countingVfs, 1);
 }
 
-uint64_t SyncCountingVfs::syncs(FileKind kind)
-{
-    return syncCounts[kind];
-}
+uint64_t SyncCountingVfs::syncs(FileKind kind) { return syncCounts[kind]; }
 
 uint64_t SyncCountingVfs::syncs()
 {

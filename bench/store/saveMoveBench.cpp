@@ -57,8 +57,8 @@ std::string fullInputsText(int move)
         const int mass = std::stoi(key);
         const char digit = static_cast<char>('1' + (mass + (mass == move % 81 ? move : 0)) % 9);
         const char memo = static_cast<char>('1' + (mass + 3) % 9);
-        text += (text.size() > 1 ? ",\"" : "\"") + key + "\":{\"memo\":[\"" + memo + "\",\"" + digit
-            + "\",\"9\"],\"number\":\"" + digit + "\"}";
+        text += (text.size() > 1 ? ",\"" : "\"") + key + "\":{\"memo\":[\"" + memo + "\",\"" + digit +
+                "\",\"9\"],\"number\":\"" + digit + "\"}";
     }
     return text + "}";
 }
@@ -139,8 +139,8 @@ void BM_saveMove(benchmark::State& state)
 {
     const bool rollbackJournal = state.range(0) == 1;
     const int steps = static_cast<int>(state.range(1));
-    state.SetLabel(std::string(rollbackJournal ? "rollback journal" : "write-ahead log") + ", "
-        + std::to_string(steps) + " steps");
+    state.SetLabel(std::string(rollbackJournal ? "rollback journal" : "write-ahead log") + ", " +
+                   std::to_string(steps) + " steps");
 
     TemporaryDirectory directory;
     DatabaseExtra::setPlaces(directory.path(), "");

@@ -18,17 +18,18 @@ void generateAttempt(benchmark::State& state, int level)
         accepted += Generator::attempt(kLevels[level], random).has_value();
     }
     state.counters["accepted_share"] = static_cast<double>(accepted) / static_cast<double>(attempt);
-    state.counters["puzzles_per_second"] = benchmark::Counter(static_cast<double>(accepted), benchmark::Counter::kIsRate);
+    state.counters["puzzles_per_second"] =
+        benchmark::Counter(static_cast<double>(accepted), benchmark::Counter::kIsRate);
 }
 
 [[maybe_unused]] const bool registered = [] {
     for (int level = 0; level < kLevelCount; ++level) {
         benchmark::RegisterBenchmark(("GenerateAttempt/" + std::string(kLevels[level].key)).c_str(),
-            [level](benchmark::State& state) { generateAttempt(state, level); })
+                                     [level](benchmark::State& state) { generateAttempt(state, level); })
             ->Unit(benchmark::kMillisecond)
             ->MinTime(2.0);
     }
     return true;
 }();
 
-} // namespace
+}  // namespace

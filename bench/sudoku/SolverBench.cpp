@@ -1,5 +1,5 @@
-#include "benchPuzzles.h"
 #include "bench/puzzleSets.h"
+#include "benchPuzzles.h"
 
 #include "sudoku/Level.h"
 #include "sudoku/Solver.h"
@@ -30,11 +30,11 @@ void registerSet(const std::string& name, std::vector<Grid> puzzles)
 {
     auto shared = std::make_shared<const std::vector<Grid>>(std::move(puzzles));
     benchmark::RegisterBenchmark(("Solve/" + name).c_str(),
-        [shared](benchmark::State& state) { solveWithUniquenessChecked(state, *shared); });
+                                 [shared](benchmark::State& state) { solveWithUniquenessChecked(state, *shared); });
 }
 
 [[maybe_unused]] const bool registered = [] {
-    for (const char* set : { "17_clue", "magictour_top1465" }) {
+    for (const char* set : {"17_clue", "magictour_top1465"}) {
         registerSet(set, readPuzzleFile(puzzleSetPath(std::string(set) + ".txt")));
     }
     for (const auto& rule : kLevels) {
@@ -43,4 +43,4 @@ void registerSet(const std::string& name, std::vector<Grid> puzzles)
     return true;
 }();
 
-} // namespace
+}  // namespace

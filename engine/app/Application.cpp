@@ -27,12 +27,9 @@ std::string languageOfLocale(const char* locale)
     return code.size() == 2 ? code : "";
 }
 
-} // namespace
+}  // namespace
 
-Application::Application()
-{
-    instance = this;
-}
+Application::Application() { instance = this; }
 
 Application::~Application()
 {
@@ -40,10 +37,7 @@ Application::~Application()
         instance = nullptr;
 }
 
-Application* Application::getInstance()
-{
-    return instance;
-}
+Application* Application::getInstance() { return instance; }
 
 std::string Application::getCurrentLanguageCode()
 {
@@ -57,9 +51,6 @@ std::string Application::getCurrentLanguageCode()
     return "en";
 }
 
-void Application::setCurrentLanguageCode(const std::string& code)
-{
-    languageOverride = languageOfLocale(code.c_str());
-}
+void Application::setCurrentLanguageCode(const std::string& code) { languageOverride = languageOfLocale(code.c_str()); }
 
-} // namespace engine
+}  // namespace engine

@@ -28,4 +28,4 @@ public:
     static void setCurrentLanguageCode(const std::string& code);
 };
 
-} // namespace engine
+}  // namespace engine

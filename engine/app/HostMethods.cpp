@@ -40,7 +40,7 @@ void runCallback(const std::string& name, int value)
     handler(value);
 }
 
-} // namespace
+}  // namespace
 
 void HostMethods::add(const std::string& className, const std::string& name, const std::string& signature,
                       Method method)
@@ -60,10 +60,7 @@ void HostMethods::remove(const std::string& name)
     std::erase_if(methods(), [&name](const auto& entry) { return std::get<1>(entry.first) == name; });
 }
 
-void HostMethods::removeAll()
-{
-    methods().clear();
-}
+void HostMethods::removeAll() { methods().clear(); }
 
 void HostMethods::setCallback(const std::string& name, Callback handler)
 {
@@ -87,4 +84,4 @@ void HostMethods::removeAllCallbacks()
     callbacks().clear();
 }
 
-} // namespace engine
+}  // namespace engine

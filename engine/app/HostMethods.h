@@ -15,8 +15,7 @@ public:
     using Method = std::function<std::string(const std::vector<std::string>&)>;
     using Callback = std::function<void(int)>;
 
-    static void add(const std::string& className, const std::string& name, const std::string& signature,
-                    Method method);
+    static void add(const std::string& className, const std::string& name, const std::string& signature, Method method);
     // The method, or null when the host lacks it.
     static const Method* find(const std::string& className, const std::string& name, const std::string& signature);
     // Removes every method of that name (in any class).
@@ -30,4 +29,4 @@ public:
     static void removeAllCallbacks();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,10 +10,7 @@ void Action::startWithTarget(Node* target)
     done_ = false;
 }
 
-void Action::stop()
-{
-    target_ = nullptr;
-}
+void Action::stop() { target_ = nullptr; }
 
 bool IntervalAction::init(double duration)
 {
@@ -43,4 +40,4 @@ double IntervalAction::advance(double dt)
     return 0;
 }
 
-} // namespace engine
+}  // namespace engine

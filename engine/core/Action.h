@@ -44,4 +44,4 @@ private:
     double elapsed_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

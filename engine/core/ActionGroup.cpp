@@ -19,4 +19,4 @@ ActionGroup::~ActionGroup()
         action->release();
 }
 
-} // namespace engine
+}  // namespace engine

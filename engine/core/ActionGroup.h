@@ -21,4 +21,4 @@ private:
     std::vector<Action*> actions_;
 };
 
-} // namespace engine
+}  // namespace engine

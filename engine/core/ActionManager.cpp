@@ -7,10 +7,7 @@
 
 namespace engine {
 
-ActionManager::~ActionManager()
-{
-    clear();
-}
+ActionManager::~ActionManager() { clear(); }
 
 void ActionManager::add(Action* action, Node* target)
 {
@@ -38,7 +35,7 @@ void ActionManager::removeAll(Node* target)
 void ActionManager::retire(Entry& entry)
 {
     entry.alive = false;
-    entry.action->stop(); // a sequence in the middle of a step stops there
+    entry.action->stop();  // a sequence in the middle of a step stops there
 }
 
 size_t ActionManager::countFor(const Node* target) const
@@ -60,7 +57,7 @@ void ActionManager::update(double dt)
         if (!entries_[i].alive || !entries_[i].target->isRunning() || entries_[i].target->isPaused())
             continue;
         Action* action = entries_[i].action;
-        action->retain(); // a completion callback may stop it
+        action->retain();  // a completion callback may stop it
         action->advance(dt);
         if (action->isDone())
             entries_[i].alive = false;
@@ -93,4 +90,4 @@ void ActionManager::compact()
         action->release();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -35,4 +35,4 @@ private:
     bool updating_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -7,12 +7,8 @@ namespace engine {
 
 AffineTransform AffineTransform::operator*(const AffineTransform& inner) const
 {
-    return {a * inner.a + c * inner.b,
-            b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d,
-            a * inner.tx + c * inner.ty + tx,
-            b * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
 }
 
 Rect AffineTransform::apply(const Rect& r) const
@@ -41,4 +37,4 @@ AffineTransform AffineTransform::inverted() const
     return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }
 
-} // namespace engine
+}  // namespace engine

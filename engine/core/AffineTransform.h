@@ -21,4 +21,4 @@ struct AffineTransform {
     AffineTransform inverted() const;
 };
 
-} // namespace engine
+}  // namespace engine

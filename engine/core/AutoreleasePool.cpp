@@ -2,7 +2,6 @@
 
 #include "engine/core/Ref.h"
 
-
 namespace engine {
 
 AutoreleasePool& AutoreleasePool::getInstance()
@@ -11,10 +10,7 @@ AutoreleasePool& AutoreleasePool::getInstance()
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object)
-{
-    objects_.push_back(object);
-}
+void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
 
 void AutoreleasePool::drain()
 {
@@ -25,4 +21,4 @@ void AutoreleasePool::drain()
         object->release();
 }
 
-} // namespace engine
+}  // namespace engine

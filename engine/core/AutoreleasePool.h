@@ -19,4 +19,4 @@ private:
     std::vector<Ref*> objects_;
 };
 
-} // namespace engine
+}  // namespace engine

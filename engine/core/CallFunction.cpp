@@ -23,4 +23,4 @@ double CallFunction::advance(double dt)
     return dt;
 }
 
-} // namespace engine
+}  // namespace engine

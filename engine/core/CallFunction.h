@@ -17,4 +17,4 @@ private:
     std::function<void()> function_;
 };
 
-} // namespace engine
+}  // namespace engine

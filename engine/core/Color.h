@@ -31,14 +31,11 @@ struct Color4B {
 };
 
 // One channel or opacity scaled by another, 255 standing for 1.
-constexpr uint8_t modulate(uint8_t a, uint8_t b)
-{
-    return static_cast<uint8_t>((a * b + 127) / 255);
-}
+constexpr uint8_t modulate(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 constexpr Color3B modulate(Color3B a, Color3B b)
 {
     return {modulate(a.r, b.r), modulate(a.g, b.g), modulate(a.b, b.b)};
 }
 
-} // namespace engine
+}  // namespace engine

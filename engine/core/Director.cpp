@@ -34,7 +34,7 @@ void leaveStage(Node* node)
     node->release();
 }
 
-} // namespace
+}  // namespace
 
 Director* Director::getInstance()
 {
@@ -43,10 +43,7 @@ Director* Director::getInstance()
     return instance;
 }
 
-Director* Director::instanceIfAny()
-{
-    return instance;
-}
+Director* Director::instanceIfAny() { return instance; }
 
 void Director::destroyInstance()
 {
@@ -89,10 +86,7 @@ Director::~Director()
     view_.reset();
 }
 
-void Director::setView(std::unique_ptr<View> view)
-{
-    view_ = std::move(view);
-}
+void Director::setView(std::unique_ptr<View> view) { view_ = std::move(view); }
 
 Size Director::getWinSize() const
 {
@@ -101,10 +95,7 @@ Size Director::getWinSize() const
     return view_->getDesignResolutionSize();
 }
 
-Size Director::getFrameSize() const
-{
-    return view_ ? view_->getFrameSize() : Size();
-}
+Size Director::getFrameSize() const { return view_ ? view_->getFrameSize() : Size(); }
 
 void Director::runWithScene(Scene* scene)
 {
@@ -124,14 +115,11 @@ void Director::replaceScene(Scene* scene)
         return;
     scene->retain();
     if (nextScene_)
-        nextScene_->release(); // the last request of a frame wins
+        nextScene_->release();  // the last request of a frame wins
     nextScene_ = scene;
 }
 
-bool Director::isInTransition() const
-{
-    return transition_ != nullptr;
-}
+bool Director::isInTransition() const { return transition_ != nullptr; }
 
 void Director::setOverlay(Node* overlay)
 {
@@ -170,7 +158,7 @@ void Director::applySceneChange()
         runningScene_ = fade;
         fade->start(outgoing);
         if (outgoing)
-            outgoing->release(); // the transition holds it now
+            outgoing->release();  // the transition holds it now
         return;
     }
     if (outgoing) {
@@ -269,10 +257,7 @@ void Director::injectHover(Vec2 designPoint)
     eventDispatcher_.dispatchHover(designPoint);
 }
 
-void Director::injectHoverEnd()
-{
-    eventDispatcher_.endHover();
-}
+void Director::injectHoverEnd() { eventDispatcher_.endHover(); }
 
 void Director::injectWheel(Vec2 designPoint, float steps)
 {
@@ -310,4 +295,4 @@ void Director::runPostedWork()
         item();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -141,4 +141,4 @@ private:
     std::vector<std::function<void()>> posted_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,10 +6,7 @@
 
 namespace engine {
 
-FadeTo* FadeTo::create(double duration, uint8_t opacity)
-{
-    return createAutoreleased<FadeTo>(duration, opacity);
-}
+FadeTo* FadeTo::create(double duration, uint8_t opacity) { return createAutoreleased<FadeTo>(duration, opacity); }
 
 bool FadeTo::init(double duration, uint8_t opacity)
 {
@@ -32,4 +29,4 @@ void FadeTo::update(double t)
     getTarget()->setOpacity(uint8_t(std::lround(start_ + (end_ - start_) * t)));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -19,4 +19,4 @@ private:
     uint8_t start_ = 255, end_ = 255;
 };
 
-} // namespace engine
+}  // namespace engine

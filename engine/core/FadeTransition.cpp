@@ -79,4 +79,4 @@ void FadeTransition::visit(Renderer& renderer, const AffineTransform& parentToWo
     renderer.fillRect(Rect(Vec2(), getContentSize()), parentToWorld, Color4B(color_, alpha));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -6,8 +6,8 @@
 #include "engine/core/logging.h"
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -16,15 +16,9 @@ namespace engine {
 
 Node::Node() = default;
 
-Node* Node::create()
-{
-    return createAutoreleased<Node>();
-}
+Node* Node::create() { return createAutoreleased<Node>(); }
 
-bool Node::init()
-{
-    return true;
-}
+bool Node::init() { return true; }
 
 Node::~Node()
 {
@@ -51,15 +45,9 @@ bool Node::treeMayChange(const char* what) const
 
 // --- children ---
 
-void Node::addChild(Node* child)
-{
-    addChild(child, child ? child->zOrder_ : 0);
-}
+void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0); }
 
-void Node::addChild(Node* child, int zOrder)
-{
-    addChild(child, zOrder, child ? child->tag_ : kNoTag);
-}
+void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : kNoTag); }
 
 void Node::addChild(Node* child, int zOrder, int tag)
 {
@@ -170,7 +158,7 @@ bool searchSubtree(const Node* node, const std::string& name, const std::functio
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void Node::enumerateChildren(const std::string& name, const std::function<bool(Node*)>& callback) const
 {
@@ -196,8 +184,8 @@ Node* Node::findChild(const std::string& name) const
 
 void Node::walkInDrawingOrder(const std::function<void(Node*)>& visitor)
 {
-    auto firstInFront = std::find_if(children_.begin(), children_.end(),
-                                     [](const Node* child) { return child->zOrder_ >= 0; });
+    auto firstInFront =
+        std::find_if(children_.begin(), children_.end(), [](const Node* child) { return child->zOrder_ >= 0; });
     for (auto it = children_.begin(); it != firstInFront; ++it)
         (*it)->walkInDrawingOrder(visitor);
     visitor(this);
@@ -225,20 +213,11 @@ void Node::setLocalZOrder(int zOrder)
 
 // --- geometry ---
 
-void Node::setPosition(const Vec2& position)
-{
-    position_ = position;
-}
+void Node::setPosition(const Vec2& position) { position_ = position; }
 
-void Node::setAnchorPoint(const Vec2& anchor)
-{
-    anchor_ = anchor;
-}
+void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
 
-void Node::setContentSize(const Size& size)
-{
-    contentSize_ = size;
-}
+void Node::setContentSize(const Size& size) { contentSize_ = size; }
 
 void Node::setScale(float scale)
 {
@@ -252,15 +231,9 @@ void Node::setScale(float scaleX, float scaleY)
     setScaleY(scaleY);
 }
 
-void Node::setScaleX(float scaleX)
-{
-    scaleX_ = scaleX;
-}
+void Node::setScaleX(float scaleX) { scaleX_ = scaleX; }
 
-void Node::setScaleY(float scaleY)
-{
-    scaleY_ = scaleY;
-}
+void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
 
 AffineTransform Node::getNodeToParentTransform() const
 {
@@ -281,20 +254,11 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const
     return getNodeToWorldTransform().inverted().apply(worldPoint);
 }
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
-{
-    return getNodeToWorldTransform().apply(nodePoint);
-}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
-Rect Node::getBoundingBox() const
-{
-    return getNodeToParentTransform().apply(Rect(Vec2(), contentSize_));
-}
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().apply(Rect(Vec2(), contentSize_)); }
 
-Rect Node::getWorldBoundingBox() const
-{
-    return getNodeToWorldTransform().apply(Rect(Vec2(), contentSize_));
-}
+Rect Node::getWorldBoundingBox() const { return getNodeToWorldTransform().apply(Rect(Vec2(), contentSize_)); }
 
 // --- look ---
 
@@ -373,15 +337,9 @@ void Node::onExit()
             child->onExit();
 }
 
-void Node::resume()
-{
-    paused_ = false;
-}
+void Node::resume() { paused_ = false; }
 
-void Node::pause()
-{
-    paused_ = true;
-}
+void Node::pause() { paused_ = true; }
 
 void Node::cleanup()
 {
@@ -405,15 +363,9 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
     Director::getInstance()->getScheduler().schedule(this, key, std::move(callback), delay, false);
 }
 
-void Node::unschedule(const std::string& key)
-{
-    Director::getInstance()->getScheduler().unschedule(this, key);
-}
+void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler().unschedule(this, key); }
 
-void Node::unscheduleAllCallbacks()
-{
-    Director::getInstance()->getScheduler().unscheduleAll(this);
-}
+void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler().unscheduleAll(this); }
 
 bool Node::isScheduled(const std::string& key) const
 {
@@ -435,25 +387,15 @@ void Node::stopAction(Action* action)
         Director::getInstance()->getActionManager().remove(action);
 }
 
-void Node::stopAllActions()
-{
-    Director::getInstance()->getActionManager().removeAll(this);
-}
+void Node::stopAllActions() { Director::getInstance()->getActionManager().removeAll(this); }
 
-size_t Node::getNumberOfRunningActions() const
-{
-    return Director::getInstance()->getActionManager().countFor(this);
-}
+size_t Node::getNumberOfRunningActions() const { return Director::getInstance()->getActionManager().countFor(this); }
 
-EventDispatcher* Node::getEventDispatcher() const
-{
-    return &Director::getInstance()->getEventDispatcher();
-}
+EventDispatcher* Node::getEventDispatcher() const { return &Director::getInstance()->getEventDispatcher(); }
 
 // --- drawing ---
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
-                 Color3B parentColor)
+void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity, Color3B parentColor)
 {
     if (!visible_)
         return;
@@ -465,8 +407,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8
     if (clipping_)
         renderer.pushClip(toWorld.apply(Rect(Vec2(), contentSize_)));
 
-    auto firstInFront = std::find_if(children_.begin(), children_.end(),
-                                     [](const Node* child) { return child->zOrder_ >= 0; });
+    auto firstInFront =
+        std::find_if(children_.begin(), children_.end(), [](const Node* child) { return child->zOrder_ >= 0; });
     for (auto it = children_.begin(); it != firstInFront; ++it)
         (*it)->visit(renderer, toWorld, childOpacity, childColor);
     draw(renderer, toWorld, opacity, color);
@@ -479,4 +421,4 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8
 
 void Node::draw(Renderer&, const AffineTransform&, uint8_t, Color3B) {}
 
-} // namespace engine
+}  // namespace engine

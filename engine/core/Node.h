@@ -212,4 +212,4 @@ private:
     bool paused_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-Parallel* Parallel::create(std::initializer_list<Action*> actions)
-{
-    return createAutoreleased<Parallel>(actions);
-}
+Parallel* Parallel::create(std::initializer_list<Action*> actions) { return createAutoreleased<Parallel>(actions); }
 
 void Parallel::startWithTarget(Node* target)
 {
@@ -24,7 +21,7 @@ double Parallel::advance(double dt)
         if (!action->isDone())
             leftover = std::min(leftover, action->advance(dt));
         if (!getTarget())
-            return 0; // one of them removed the node with cleanup, which stopped us all
+            return 0;  // one of them removed the node with cleanup, which stopped us all
         allDone = allDone && action->isDone();
     }
     if (!allDone)
@@ -48,4 +45,4 @@ double Parallel::getDuration() const
     return longest;
 }
 
-} // namespace engine
+}  // namespace engine

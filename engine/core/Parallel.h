@@ -16,4 +16,4 @@ public:
     double getDuration() const override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -20,4 +20,4 @@ Rect Rect::intersection(const Rect& other) const
     return Rect(left, bottom, right - left, top - bottom);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -29,4 +29,4 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -27,4 +27,4 @@ Ref* Ref::autorelease()
     return this;
 }
 
-} // namespace engine
+}  // namespace engine

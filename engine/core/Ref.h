@@ -55,4 +55,4 @@ T* createAutoreleasedWith(Init initialise, Args&&... args)
     return nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-RemoveSelf* RemoveSelf::create(bool cleanup)
-{
-    return createAutoreleased<RemoveSelf>(cleanup);
-}
+RemoveSelf* RemoveSelf::create(bool cleanup) { return createAutoreleased<RemoveSelf>(cleanup); }
 
 bool RemoveSelf::init(bool cleanup)
 {
@@ -25,4 +22,4 @@ double RemoveSelf::advance(double dt)
     return dt;
 }
 
-} // namespace engine
+}  // namespace engine

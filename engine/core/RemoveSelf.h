@@ -15,4 +15,4 @@ private:
     bool cleanup_ = true;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -30,4 +30,4 @@ private:
     std::vector<T*> objects_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-ScaleTo* ScaleTo::create(double duration, float scale)
-{
-    return createAutoreleased<ScaleTo>(duration, scale, scale);
-}
+ScaleTo* ScaleTo::create(double duration, float scale) { return createAutoreleased<ScaleTo>(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(double duration, float scaleX, float scaleY)
 {
@@ -37,4 +34,4 @@ void ScaleTo::update(double t)
     getTarget()->setScale(float(startX_ + (endX_ - startX_) * t), float(startY_ + (endY_ - startY_) * t));
 }
 
-} // namespace engine
+}  // namespace engine

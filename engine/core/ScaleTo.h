@@ -18,4 +18,4 @@ private:
     float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
 };
 
-} // namespace engine
+}  // namespace engine

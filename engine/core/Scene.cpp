@@ -4,10 +4,7 @@
 
 namespace engine {
 
-Scene* Scene::create()
-{
-    return createAutoreleased<Scene>();
-}
+Scene* Scene::create() { return createAutoreleased<Scene>(); }
 
 bool Scene::init()
 {
@@ -15,4 +12,4 @@ bool Scene::init()
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

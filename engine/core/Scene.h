@@ -11,4 +11,4 @@ public:
     bool init() override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -22,7 +22,7 @@ double intendedSeconds(float interval)
     return std::max(0.0, seconds);
 }
 
-} // namespace
+}  // namespace
 
 void Scheduler::schedule(Node* target, const std::string& key, Callback callback, float interval, bool repeat)
 {
@@ -48,9 +48,8 @@ void Scheduler::unscheduleAll(Node* target)
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const
 {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-        return entry.alive && entry.target == target && entry.key == key;
-    });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& entry) { return entry.alive && entry.target == target && entry.key == key; });
 }
 
 void Scheduler::update(double dt)
@@ -70,7 +69,7 @@ void Scheduler::update(double dt)
             entries_[i].elapsed = everyFrame ? 0 : entries_[i].elapsed - interval;
             if (!entries_[i].repeat)
                 entries_[i].alive = false;
-            Callback callback = entries_[i].callback; // the callback may reschedule its own key
+            Callback callback = entries_[i].callback;  // the callback may reschedule its own key
             callback(passed);
             if (everyFrame)
                 break;
@@ -96,4 +95,4 @@ void Scheduler::compact()
     std::erase_if(entries_, [](const Entry& entry) { return !entry.alive; });
 }
 
-} // namespace engine
+}  // namespace engine

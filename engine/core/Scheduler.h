@@ -44,4 +44,4 @@ private:
     bool updating_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -2,10 +2,7 @@
 
 namespace engine {
 
-Sequence* Sequence::create(std::initializer_list<Action*> actions)
-{
-    return createAutoreleased<Sequence>(actions);
-}
+Sequence* Sequence::create(std::initializer_list<Action*> actions) { return createAutoreleased<Sequence>(actions); }
 
 void Sequence::startWithTarget(Node* target)
 {
@@ -45,4 +42,4 @@ double Sequence::getDuration() const
     return total;
 }
 
-} // namespace engine
+}  // namespace engine

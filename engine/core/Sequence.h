@@ -20,4 +20,4 @@ private:
     size_t current_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ struct Size {
     constexpr bool operator==(const Size&) const = default;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -4,9 +4,6 @@
 
 namespace engine {
 
-float Vec2::length() const
-{
-    return std::hypot(x, y);
-}
+float Vec2::length() const { return std::hypot(x, y); }
 
-} // namespace engine
+}  // namespace engine

@@ -18,4 +18,4 @@ struct Vec2 {
     float distance(Vec2 o) const { return (*this - o).length(); }
 };
 
-} // namespace engine
+}  // namespace engine

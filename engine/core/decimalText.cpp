@@ -23,17 +23,11 @@ std::string shortest(Number value)
     return error == std::errc() ? std::string(text, end) : "0";
 }
 
-} // namespace
+}  // namespace
 
-std::string shortestDecimal(double value)
-{
-    return shortest(value);
-}
+std::string shortestDecimal(double value) { return shortest(value); }
 
-std::string shortestDecimal(float value)
-{
-    return shortest(value);
-}
+std::string shortestDecimal(float value) { return shortest(value); }
 
 std::optional<double> readDecimal(std::string_view text)
 {
@@ -62,17 +56,11 @@ std::string shortest(Number value, int mostDigits, Number (*read)(const char*, c
     return text;
 }
 
-} // namespace
+}  // namespace
 
-std::string shortestDecimal(double value)
-{
-    return shortest<double>(value, 17, std::strtod);
-}
+std::string shortestDecimal(double value) { return shortest<double>(value, 17, std::strtod); }
 
-std::string shortestDecimal(float value)
-{
-    return shortest<float>(value, 9, std::strtof);
-}
+std::string shortestDecimal(float value) { return shortest<float>(value, 9, std::strtof); }
 
 std::optional<double> readDecimal(std::string_view text)
 {
@@ -93,4 +81,4 @@ std::optional<double> readDecimal(std::string_view text)
 
 #endif
 
-} // namespace engine
+}  // namespace engine

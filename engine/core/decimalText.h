@@ -14,4 +14,4 @@ std::string shortestDecimal(float value);
 // text does not start with one or it is beyond a double.
 std::optional<double> readDecimal(std::string_view text);
 
-} // namespace engine
+}  // namespace engine

@@ -15,4 +15,4 @@ void logError(const char* format, ...)
     va_end(arguments);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -13,10 +13,7 @@
 
 namespace engine {
 
-EventDispatcher::~EventDispatcher()
-{
-    removeAll();
-}
+EventDispatcher::~EventDispatcher() { removeAll(); }
 
 void EventDispatcher::addListener(EventListener* listener, Node* owner)
 {
@@ -131,7 +128,7 @@ void EventDispatcher::touchContinued(TouchPhase phase, Vec2 location)
     for (EventListener* listener : snapshot) {
         auto* touchListener = static_cast<TouchListener*>(listener);
         if (!touchListener->getOwner() || !touchListener->isEnabled())
-            continue; // removed meanwhile
+            continue;  // removed meanwhile
         const auto& handler = phase == TouchPhase::Moved   ? touchListener->onTouchMoved
                               : phase == TouchPhase::Ended ? touchListener->onTouchEnded
                                                            : touchListener->onTouchCancelled;
@@ -198,4 +195,4 @@ void EventDispatcher::dispatchWheel(Vec2 location, float steps)
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -53,4 +53,4 @@ private:
     bool touchActive_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

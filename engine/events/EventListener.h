@@ -21,4 +21,4 @@ private:
     Node* owner_ = nullptr;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -2,9 +2,6 @@
 
 namespace engine {
 
-KeyListener* KeyListener::create()
-{
-    return createAutoreleased<KeyListener>();
-}
+KeyListener* KeyListener::create() { return createAutoreleased<KeyListener>(); }
 
-} // namespace engine
+}  // namespace engine

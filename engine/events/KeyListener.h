@@ -20,4 +20,4 @@ public:
     std::function<void(const KeyEvent&)> onKeyEvent;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -2,9 +2,6 @@
 
 namespace engine {
 
-PointerListener* PointerListener::create()
-{
-    return createAutoreleased<PointerListener>();
-}
+PointerListener* PointerListener::create() { return createAutoreleased<PointerListener>(); }
 
-} // namespace engine
+}  // namespace engine

@@ -23,4 +23,4 @@ public:
     std::function<bool(Vec2 location, float steps)> onWheel;
 };
 
-} // namespace engine
+}  // namespace engine

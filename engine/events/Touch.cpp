@@ -2,10 +2,7 @@
 
 namespace engine {
 
-void Touch::begin(Vec2 location)
-{
-    location_ = previous_ = start_ = location;
-}
+void Touch::begin(Vec2 location) { location_ = previous_ = start_ = location; }
 
 void Touch::moveTo(Vec2 location)
 {
@@ -13,4 +10,4 @@ void Touch::moveTo(Vec2 location)
     location_ = location;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -23,4 +23,4 @@ private:
     Vec2 start_;
 };
 
-} // namespace engine
+}  // namespace engine

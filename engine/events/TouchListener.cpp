@@ -2,9 +2,6 @@
 
 namespace engine {
 
-TouchListener* TouchListener::create()
-{
-    return createAutoreleased<TouchListener>();
-}
+TouchListener* TouchListener::create() { return createAutoreleased<TouchListener>(); }
 
-} // namespace engine
+}  // namespace engine

@@ -26,4 +26,4 @@ private:
     bool swallow_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,16 +1,16 @@
 #include "engine/io/FileUtils.h"
 
-#include "engine/core/logging.h"
 #include "durable/replaceFile.h"
+#include "engine/core/logging.h"
 
+#include <pwd.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -50,7 +50,7 @@ bool isRegularFile(const std::string& path)
     return fs::is_regular_file(path, error);
 }
 
-} // namespace
+}  // namespace
 
 FileUtils& FileUtils::getInstance()
 {
@@ -68,10 +68,7 @@ std::string FileUtils::userDataDirectory(const std::string& applicationFolder)
     return absoluteDirectory(withSlash(homeDirectory()) + ".local/share/" + applicationFolder);
 }
 
-void FileUtils::setResourceRoot(const std::string& directory)
-{
-    resourceRoot_ = withSlash(directory);
-}
+void FileUtils::setResourceRoot(const std::string& directory) { resourceRoot_ = withSlash(directory); }
 
 std::string FileUtils::getWritablePath()
 {
@@ -107,10 +104,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
     return isRegularFile(candidate) ? candidate : "";
 }
 
-bool FileUtils::isFileExist(const std::string& name) const
-{
-    return !fullPathForFilename(name).empty();
-}
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const
 {
@@ -136,4 +130,4 @@ bool FileUtils::replaceFileAtomically(const std::string& fullPath, std::string_v
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -52,4 +52,4 @@ private:
     bool writableCreated_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,11 +6,11 @@
 
 #include <pugixml.hpp>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace engine {
 
@@ -41,12 +41,9 @@ Entry entryAt(const std::string& path)
     return S_ISREG(info.st_mode) ? Entry::file : Entry::other;
 }
 
-std::string doubleText(double value)
-{
-    return shortestDecimal(value);
-}
+std::string doubleText(double value) { return shortestDecimal(value); }
 
-} // namespace
+}  // namespace
 
 UserSettings& UserSettings::getInstance()
 {
@@ -55,10 +52,7 @@ UserSettings& UserSettings::getInstance()
     return *instance();
 }
 
-void UserSettings::destroyInstance()
-{
-    instance().reset();
-}
+void UserSettings::destroyInstance() { instance().reset(); }
 
 void UserSettings::discardInstance()
 {
@@ -67,10 +61,7 @@ void UserSettings::discardInstance()
     instance().reset();
 }
 
-UserSettings::UserSettings(std::string filePath) : filePath_(std::move(filePath))
-{
-    load();
-}
+UserSettings::UserSettings(std::string filePath) : filePath_(std::move(filePath)) { load(); }
 
 UserSettings::~UserSettings()
 {
@@ -94,7 +85,7 @@ void UserSettings::load()
         // Keep the damaged file for whoever wants to look, and start from defaults.
         std::string aside = filePath_ + ".damaged";
         const char* problem = entry != Entry::file ? "not a file"
-            : parsed                               ? "no settings element"
+                              : parsed             ? "no settings element"
                                                    : parsed.description();
         logError("stored settings %s are damaged (%s); moved to %s", filePath_.c_str(), problem, aside.c_str());
         std::rename(filePath_.c_str(), aside.c_str());
@@ -150,25 +141,13 @@ void UserSettings::set(const std::string& key, const char* type, std::string tex
     dirty_ = true;
 }
 
-void UserSettings::setBoolForKey(const std::string& key, bool value)
-{
-    set(key, "bool", value ? "true" : "false");
-}
+void UserSettings::setBoolForKey(const std::string& key, bool value) { set(key, "bool", value ? "true" : "false"); }
 
-void UserSettings::setIntegerForKey(const std::string& key, int value)
-{
-    set(key, "int", std::to_string(value));
-}
+void UserSettings::setIntegerForKey(const std::string& key, int value) { set(key, "int", std::to_string(value)); }
 
-void UserSettings::setDoubleForKey(const std::string& key, double value)
-{
-    set(key, "double", doubleText(value));
-}
+void UserSettings::setDoubleForKey(const std::string& key, double value) { set(key, "double", doubleText(value)); }
 
-void UserSettings::setStringForKey(const std::string& key, const std::string& value)
-{
-    set(key, "string", value);
-}
+void UserSettings::setStringForKey(const std::string& key, const std::string& value) { set(key, "string", value); }
 
 bool UserSettings::flush()
 {
@@ -188,4 +167,4 @@ bool UserSettings::flush()
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

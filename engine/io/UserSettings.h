@@ -51,4 +51,4 @@ private:
     bool dirty_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -27,4 +27,4 @@ std::string formatStringV(const char* format, va_list arguments)
     return std::string(buffer.data(), size_t(length));
 }
 
-} // namespace engine
+}  // namespace engine

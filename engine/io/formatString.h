@@ -9,4 +9,4 @@ namespace engine {
 std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string formatStringV(const char* format, va_list arguments);
 
-} // namespace engine
+}  // namespace engine

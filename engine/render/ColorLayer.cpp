@@ -16,10 +16,7 @@ ColorLayer* ColorLayer::create(const Color4B& color, float width, float height)
     return createAutoreleasedWith<ColorLayer>(initialise, color, width, height);
 }
 
-bool ColorLayer::init()
-{
-    return initWithColor(Color4B(0, 0, 0, 0));
-}
+bool ColorLayer::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
 
 bool ColorLayer::initWithColor(const Color4B& color)
 {
@@ -43,4 +40,4 @@ void ColorLayer::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_
     renderer.fillRect(Rect(Vec2(), getContentSize()), toWorld, Color4B(color, opacity));
 }
 
-} // namespace engine
+}  // namespace engine

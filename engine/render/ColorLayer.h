@@ -16,4 +16,4 @@ public:
     void draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, Color3B color) override;
 };
 
-} // namespace engine
+}  // namespace engine

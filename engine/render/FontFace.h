@@ -13,4 +13,4 @@ struct FontFace {
     bool operator<(const FontFace& other) const { return std::tie(file, index) < std::tie(other.file, other.index); }
 };
 
-} // namespace engine
+}  // namespace engine

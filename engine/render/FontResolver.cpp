@@ -24,7 +24,8 @@ FamilyRequest requestFor(const std::string& name)
 {
     FamilyRequest request{name, false};
     const std::string boldSuffix = "-Bold";
-    if (name.size() > boldSuffix.size() && name.compare(name.size() - boldSuffix.size(), boldSuffix.size(), boldSuffix) == 0) {
+    if (name.size() > boldSuffix.size() &&
+        name.compare(name.size() - boldSuffix.size(), boldSuffix.size(), boldSuffix) == 0) {
         request.family = name.substr(0, name.size() - boldSuffix.size());
         request.bold = true;
     }
@@ -83,7 +84,7 @@ std::u32string charactersOf(const std::string& utf8Text)
 // The size coverage is asked at; glyph coverage does not depend on it.
 const int probeSize = 16;
 
-} // namespace
+}  // namespace
 
 FontResolver& FontResolver::getInstance()
 {
@@ -164,4 +165,4 @@ void FontResolver::closeAll()
     choices_.clear();
 }
 
-} // namespace engine
+}  // namespace engine

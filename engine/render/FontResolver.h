@@ -38,4 +38,4 @@ private:
     std::map<std::pair<FontFace, int>, TTF_Font*> fonts_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -69,12 +69,9 @@ bool save(const Image& image, std::vector<uint8_t> pixels, const std::string& pa
     return FileUtils::replaceFileAtomically(path, encoded);
 }
 
-} // namespace
+}  // namespace
 
-bool Image::savePng(const std::string& path) const
-{
-    return save(*this, rgba, path, false, 0);
-}
+bool Image::savePng(const std::string& path) const { return save(*this, rgba, path, false, 0); }
 
 bool Image::saveJpeg(const std::string& path, int quality) const
 {
@@ -88,4 +85,4 @@ bool Image::saveJpeg(const std::string& path, int quality) const
     return save(*this, std::move(overBlack), path, true, quality);
 }
 
-} // namespace engine
+}  // namespace engine

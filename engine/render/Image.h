@@ -19,4 +19,4 @@ struct Image {
     bool saveJpeg(const std::string& path, int quality = 90) const;
 };
 
-} // namespace engine
+}  // namespace engine

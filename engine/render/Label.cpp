@@ -16,17 +16,11 @@ namespace engine {
 
 namespace {
 
-float contentScale()
-{
-    return Director::getInstance()->getContentScaleFactor();
-}
+float contentScale() { return Director::getInstance()->getContentScaleFactor(); }
 
-} // namespace
+}  // namespace
 
-Label* Label::create()
-{
-    return createAutoreleased<Label>();
-}
+Label* Label::create() { return createAutoreleased<Label>(); }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
@@ -164,7 +158,7 @@ int alignedLeft(TextHAlignment alignment, int room)
     return alignment == TextHAlignment::Left ? 0 : alignment == TextHAlignment::Center ? room / 2 : room;
 }
 
-} // namespace
+}  // namespace
 
 // The glyphs are hinted at their own pixel size, so at another density than the layout's a
 // line can come out a pixel or two wider or taller than its place: the canvas grows to hold it,
@@ -195,7 +189,8 @@ void Label::renderTexture(float pixelsPerPoint)
     for (size_t i = 0; i < lines_.size(); ++i) {
         DrawnLine line{nullptr, int(std::lround(top + lineHeight * float(i)))};
         if (!lines_[i].empty())
-            line.surface = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{textColor_.r, textColor_.g, textColor_.b, 255});
+            line.surface = TTF_RenderUTF8_Blended(font, lines_[i].c_str(),
+                                                  SDL_Color{textColor_.r, textColor_.g, textColor_.b, 255});
         if (!line.surface)
             continue;
         canvasWidth = std::max(canvasWidth, line.surface->w);
@@ -206,7 +201,8 @@ void Label::renderTexture(float pixelsPerPoint)
     if (canvas)
         SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, textColor_.r, textColor_.g, textColor_.b, 0));
     for (const DrawnLine& line : drawn) {
-        SDL_Rect place{alignedLeft(hAlignment_, canvasWidth - line.surface->w), line.top, line.surface->w, line.surface->h};
+        SDL_Rect place{alignedLeft(hAlignment_, canvasWidth - line.surface->w), line.top, line.surface->w,
+                       line.surface->h};
         // Lines do not overlap, so each is copied as it is, alpha and all.
         SDL_SetSurfaceBlendMode(line.surface, SDL_BLENDMODE_NONE);
         if (canvas)
@@ -238,4 +234,4 @@ void Label::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opa
     renderer.drawTexture(texture_, pixels, textureRect_, toWorld, tint);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -75,9 +75,9 @@ private:
     float textHeight_ = 0;
     Texture* texture_ = nullptr;
     float texturePixelsPerPoint_ = 0;
-    Rect textureRect_; // where the texture lies, in the label's own points
+    Rect textureRect_;  // where the texture lies, in the label's own points
     bool textureDirty_ = true;
     unsigned renderCount_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-Layer* Layer::create()
-{
-    return createAutoreleased<Layer>();
-}
+Layer* Layer::create() { return createAutoreleased<Layer>(); }
 
 bool Layer::init()
 {
@@ -15,4 +12,4 @@ bool Layer::init()
     return Node::init();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -46,7 +46,7 @@ SDL_Rect pixelSpan(float left, float right, float top, float bottom)
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-} // namespace
+}  // namespace
 
 NineSliceSprite* NineSliceSprite::create(const std::string& file, const Rect& capInsets)
 {
@@ -111,14 +111,17 @@ void NineSliceSprite::compose()
     if (!canvas)
         return;
     // Image rows run top-down like the canvas's; the slices are in points, scaled to pixels.
-    Slices columns = sliceAxis(pixels.size.width / scale, caps.origin.x, caps.size.width, node.width, scale, pixels.origin.x);
-    Slices rows = sliceAxis(pixels.size.height / scale, caps.origin.y, caps.size.height, node.height, scale, pixels.origin.y);
+    Slices columns =
+        sliceAxis(pixels.size.width / scale, caps.origin.x, caps.size.width, node.width, scale, pixels.origin.x);
+    Slices rows =
+        sliceAxis(pixels.size.height / scale, caps.origin.y, caps.size.height, node.height, scale, pixels.origin.y);
     SDL_BlendMode sourceBlend;
     SDL_GetSurfaceBlendMode(source, &sourceBlend);
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            SDL_Rect from = pixelSpan(columns.source[column], columns.source[column + 1], rows.source[row], rows.source[row + 1]);
+            SDL_Rect from =
+                pixelSpan(columns.source[column], columns.source[column + 1], rows.source[row], rows.source[row + 1]);
             SDL_Rect to = pixelSpan(columns.target[column] * scale, columns.target[column + 1] * scale,
                                     rows.target[row] * scale, rows.target[row + 1] * scale);
             if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
@@ -149,4 +152,4 @@ void NineSliceSprite::draw(Renderer& renderer, const AffineTransform& toWorld, u
                          Color4B(color, opacity));
 }
 
-} // namespace engine
+}  // namespace engine

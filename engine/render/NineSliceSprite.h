@@ -12,8 +12,7 @@ class NineSliceSprite : public Sprite {
 public:
     ~NineSliceSprite() override;
     static NineSliceSprite* create(const std::string& file, const Rect& capInsets = Rect());
-    static NineSliceSprite* createWithSpriteFrameName(const std::string& frameName,
-                                                      const Rect& capInsets = Rect());
+    static NineSliceSprite* createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets = Rect());
     bool initWithFile(const std::string& file, const Rect& capInsets);
     bool initWithSpriteFrameName(const std::string& frameName, const Rect& capInsets);
 
@@ -42,4 +41,4 @@ private:
     unsigned composeCount_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

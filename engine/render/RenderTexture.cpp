@@ -34,12 +34,9 @@ void undoAlphaMultiplication(Image& image)
     }
 }
 
-} // namespace
+}  // namespace
 
-RenderTexture* RenderTexture::create(int width, int height)
-{
-    return createAutoreleased<RenderTexture>(width, height);
-}
+RenderTexture* RenderTexture::create(int width, int height) { return createAutoreleased<RenderTexture>(width, height); }
 
 bool RenderTexture::init(int width, int height)
 {
@@ -76,7 +73,8 @@ void RenderTexture::render(Node* node)
     renderer->beginTarget(texture_, pixelHeight_, Director::getInstance()->getContentScaleFactor());
     renderer->clear(Color4B(0, 0, 0, 0));
     // The node lands where it is on the screen, with what its ancestors pass down to it.
-    AffineTransform parentToWorld = node->getParent() ? node->getParent()->getNodeToWorldTransform() : AffineTransform();
+    AffineTransform parentToWorld =
+        node->getParent() ? node->getParent()->getNodeToWorldTransform() : AffineTransform();
     node->visit(*renderer, parentToWorld, 255, Color3B::White);
     renderer->endTarget();
 }
@@ -104,7 +102,8 @@ Image RenderTexture::readPixels() const
     image.height = pixelHeight_;
     image.rgba.resize(size_t(pixelWidth_) * pixelHeight_ * 4);
     renderer->beginTarget(texture_, pixelHeight_, Director::getInstance()->getContentScaleFactor());
-    int result = SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pixelWidth_ * 4);
+    int result =
+        SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pixelWidth_ * 4);
     renderer->endTarget();
     if (result != 0) {
         logError("cannot read a picture: %s", SDL_GetError());
@@ -128,4 +127,4 @@ void RenderTexture::writePendingFile()
         callback(this, path);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -46,4 +46,4 @@ private:
     SavedCallback pendingCallback_;
 };
 
-} // namespace engine
+}  // namespace engine

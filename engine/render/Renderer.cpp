@@ -5,8 +5,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <set>
 
@@ -27,10 +27,8 @@ SDL_Rect toPixels(const SDL_FRect& r)
 SDL_FRect mapRect(const Rect& world, const Rect& viewport, float scale)
 {
     float designHeight = viewport.size.height / scale;
-    return {viewport.origin.x + world.origin.x * scale,
-            viewport.origin.y + (designHeight - world.getMaxY()) * scale,
-            world.size.width * scale,
-            world.size.height * scale};
+    return {viewport.origin.x + world.origin.x * scale, viewport.origin.y + (designHeight - world.getMaxY()) * scale,
+            world.size.width * scale, world.size.height * scale};
 }
 
 std::set<unsigned>& liveSerials()
@@ -41,7 +39,7 @@ std::set<unsigned>& liveSerials()
 
 unsigned nextSerial = 1;
 
-} // namespace
+}  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdlRenderer, SDL_Surface* frameSurface)
     : sdl_(sdlRenderer), frameSurface_(frameSurface), serial_(nextSerial++)
@@ -57,10 +55,7 @@ Renderer::~Renderer()
         SDL_DestroyRenderer(sdl_);
 }
 
-bool Renderer::isAlive(unsigned serial)
-{
-    return liveSerials().count(serial) != 0;
-}
+bool Renderer::isAlive(unsigned serial) { return liveSerials().count(serial) != 0; }
 
 void Renderer::setViewport(const Rect& pixelViewport, float scale)
 {
@@ -75,15 +70,9 @@ Vec2 Renderer::toPixel(Vec2 worldPoint) const
     return Vec2(pixel.x, pixel.y);
 }
 
-void Renderer::pushPixelGrid(PixelGrid grid)
-{
-    grid_ = std::move(grid);
-}
+void Renderer::pushPixelGrid(PixelGrid grid) { grid_ = std::move(grid); }
 
-void Renderer::popPixelGrid()
-{
-    grid_ = PixelGrid();
-}
+void Renderer::popPixelGrid() { grid_ = PixelGrid(); }
 
 namespace {
 
@@ -125,7 +114,7 @@ SDL_Rect snapped(const PixelGrid& grid, float scale, const SDL_FRect& pixels, bo
     return rect;
 }
 
-} // namespace
+}  // namespace
 
 void Renderer::clear(Color4B color)
 {
@@ -186,14 +175,15 @@ Color4B pixelAt(SDL_Renderer* renderer, int x, int y)
     return Color4B(rgba[0], rgba[1], rgba[2], 255);
 }
 
-} // namespace
+}  // namespace
 
 void Renderer::fillBorders()
 {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdl_, &width, &height);
     const Rect& viewport = mapping_.viewport;
-    SDL_Rect area = toPixels(SDL_FRect{viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height});
+    SDL_Rect area =
+        toPixels(SDL_FRect{viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height});
     if (inTarget_ || area.w <= 0 || area.h <= 0 || (area.x <= 0 && area.y <= 0 && area.w >= width && area.h >= height))
         return;
     Color4B top = pixelAt(sdl_, area.x, area.y);
@@ -260,12 +250,13 @@ bool Renderer::fillFrameSurface(int left, int top, int width, int height, Color4
     int y0 = std::max(top, clipTop_), y1 = std::min(top + height, clipBottom_);
     if (x0 >= x1 || y0 >= y1)
         return true;
-    SDL_RenderFlush(sdl_); // what was queued before lies below this fill
+    SDL_RenderFlush(sdl_);  // what was queued before lies below this fill
     const uint32_t alpha = color.a;
     const uint32_t keep = 255 - alpha;
     const uint32_t opaque = 0xFF000000u | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
     for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frameSurface_->pixels) + y * frameSurface_->pitch);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frameSurface_->pixels) + y * frameSurface_->pitch);
         if (alpha == 255) {
             std::fill(row + x0, row + x1, opaque);
             continue;
@@ -308,4 +299,4 @@ void Renderer::endTarget()
     applyClip();
 }
 
-} // namespace engine
+}  // namespace engine

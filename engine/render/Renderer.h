@@ -18,8 +18,8 @@ class Texture;
 // and the whole pixel it is drawn at; a layout of cells and lines (a board) lists its edges so
 // that every line of one kind gets one width on screen, its cells taking up the difference.
 struct PixelGrid {
-    std::vector<std::pair<float, float>> columns; // x, from the frame's left
-    std::vector<std::pair<float, float>> rows;    // y, from the frame's top
+    std::vector<std::pair<float, float>> columns;  // x, from the frame's left
+    std::vector<std::pair<float, float>> rows;     // y, from the frame's top
 };
 
 // Draws design-space quads through SDL's renderer. World design points are mapped to pixels
@@ -57,8 +57,8 @@ public:
 
     // Draws `pixelRect` (origin top-left) of `texture` onto `localRect` of a node; `toWorld`
     // maps the node's space to world space. Colour and alpha multiply the texels.
-    void drawTexture(Texture* texture, const Rect& pixelRect, const Rect& localRect,
-                     const AffineTransform& toWorld, Color4B tint);
+    void drawTexture(Texture* texture, const Rect& pixelRect, const Rect& localRect, const AffineTransform& toWorld,
+                     Color4B tint);
     void fillRect(const Rect& localRect, const AffineTransform& toWorld, Color4B color);
 
     // Fills the show-all borders around the frame's viewport with the colours the drawn design
@@ -87,7 +87,7 @@ private:
     SDL_Renderer* sdl_;
     SDL_Surface* frameSurface_;
     unsigned serial_;
-    int clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0; // pixels, right/bottom excluded
+    int clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;  // pixels, right/bottom excluded
     Mapping mapping_;
     Mapping savedMapping_;
     std::vector<Rect> clips_;
@@ -96,4 +96,4 @@ private:
     PixelGrid grid_;
 };
 
-} // namespace engine
+}  // namespace engine

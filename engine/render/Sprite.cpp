@@ -9,10 +9,7 @@
 
 namespace engine {
 
-Sprite* Sprite::create()
-{
-    return createAutoreleased<Sprite>();
-}
+Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& file)
 {
@@ -99,4 +96,4 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t op
     renderer.drawTexture(texture_, pixelRect_, Rect(Vec2(), getContentSize()), toWorld, Color4B(color, opacity));
 }
 
-} // namespace engine
+}  // namespace engine

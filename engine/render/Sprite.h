@@ -41,4 +41,4 @@ private:
     std::string imageName_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -27,9 +27,6 @@ SpriteFrame::~SpriteFrame()
         texture_->release();
 }
 
-Size SpriteFrame::getContentSize() const
-{
-    return rect_.size * (1 / Director::getInstance()->getContentScaleFactor());
-}
+Size SpriteFrame::getContentSize() const { return rect_.size * (1 / Director::getInstance()->getContentScaleFactor()); }
 
-} // namespace engine
+}  // namespace engine

@@ -18,7 +18,7 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-} // namespace
+}  // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance()
 {
@@ -26,10 +26,7 @@ SpriteFrameCache& SpriteFrameCache::getInstance()
     return cache;
 }
 
-SpriteFrameCache::~SpriteFrameCache()
-{
-    removeAll();
-}
+SpriteFrameCache::~SpriteFrameCache() { removeAll(); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& file)
 {
@@ -42,7 +39,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& file)
     pugi::xml_parse_result parsed = document.load_file(path.c_str());
     pugi::xml_node sheet = document.child("spritesheet");
     if (!parsed || !sheet || !sheet.attribute("image")) {
-        logError("sprite sheet %s is damaged: %s", path.c_str(), parsed ? "no spritesheet image" : parsed.description());
+        logError("sprite sheet %s is damaged: %s", path.c_str(),
+                 parsed ? "no spritesheet image" : parsed.description());
         return false;
     }
     Texture* texture = TextureCache::getInstance().addImage(folderOf(path) + sheet.attribute("image").value());
@@ -55,7 +53,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& file)
         bool inside = rect.origin.x >= 0 && rect.origin.y >= 0 && !rect.isEmpty() &&
                       rect.getMaxX() <= texture->getPixelWidth() && rect.getMaxY() <= texture->getPixelHeight();
         if (name.empty() || !inside) {
-            logError("sprite sheet %s: frame \"%s\" skipped (no name or outside the image)", path.c_str(), name.c_str());
+            logError("sprite sheet %s: frame \"%s\" skipped (no name or outside the image)", path.c_str(),
+                     name.c_str());
             continue;
         }
         addSpriteFrame(SpriteFrame::create(texture, rect, name));
@@ -88,4 +87,4 @@ void SpriteFrameCache::removeAll()
     frames_.clear();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -35,4 +35,4 @@ private:
     std::map<std::string, SpriteFrame*> frames_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -49,11 +49,8 @@ FontFace SystemFonts::faceCovering(const std::string& family, bool bold, const s
 
 SystemFonts::~SystemFonts() = default;
 
-FontFace SystemFonts::faceCovering(const std::string&, bool, const std::u32string&, const char*)
-{
-    return {};
-}
+FontFace SystemFonts::faceCovering(const std::string&, bool, const std::u32string&, const char*) { return {}; }
 
 #endif
 
-} // namespace engine
+}  // namespace engine

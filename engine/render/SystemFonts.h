@@ -22,4 +22,4 @@ public:
     FontFace faceCovering(const std::string& family, bool bold, const std::u32string& text, const char* language);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,16 +9,14 @@ namespace {
 // Closing marks that never start a line; they stay with the character before them.
 bool mayNotStartLine(char32_t c)
 {
-    static const std::u32string marks = U"、。，．・：；？！ー」』）】〉》〕゛゜ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]}";
+    static const std::u32string marks =
+        U"、。，．・：；？！ー」』）】〉》〕゛゜ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]}";
     return marks.find(c) != std::u32string::npos;
 }
 
 // Japanese and Chinese lines may break between any two characters; Korean, like Latin text,
 // puts spaces between its words and breaks there.
-bool breaksAnywhere(char32_t c)
-{
-    return isCjk(c) && !isHangul(c);
-}
+bool breaksAnywhere(char32_t c) { return isCjk(c) && !isHangul(c); }
 
 // The pieces a line may break between: runs of spaces, words, and single CJK characters.
 std::vector<std::u32string> splitIntoPieces(const std::u32string& paragraph)
@@ -27,7 +25,8 @@ std::vector<std::u32string> splitIntoPieces(const std::u32string& paragraph)
     enum class Kind { None, Space, Word, Cjk } last = Kind::None;
     for (char32_t c : paragraph) {
         Kind kind = c == ' ' ? Kind::Space : breaksAnywhere(c) ? Kind::Cjk : Kind::Word;
-        bool joins = !pieces.empty() && ((kind == last && kind != Kind::Cjk) || (kind != Kind::Space && mayNotStartLine(c) && last != Kind::Space));
+        bool joins = !pieces.empty() && ((kind == last && kind != Kind::Cjk) ||
+                                         (kind != Kind::Space && mayNotStartLine(c) && last != Kind::Space));
         if (joins)
             pieces.back() += c;
         else
@@ -54,7 +53,7 @@ public:
     void add(const std::u32string& piece)
     {
         if (current_.empty() && piece.front() == ' ')
-            return; // no line starts with spaces
+            return;  // no line starts with spaces
         if (fits(current_ + piece)) {
             current_ += piece;
             return;
@@ -89,7 +88,7 @@ private:
     std::vector<std::string> lines_;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> breakLines(const std::string& utf8Text, float maxWidth,
                                     const std::function<float(const std::string&)>& measure)
@@ -118,4 +117,4 @@ std::vector<std::string> breakLines(const std::string& utf8Text, float maxWidth,
     return lines;
 }
 
-} // namespace engine
+}  // namespace engine

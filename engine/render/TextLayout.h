@@ -12,4 +12,4 @@ namespace engine {
 std::vector<std::string> breakLines(const std::string& utf8Text, float maxWidth,
                                     const std::function<float(const std::string&)>& measure);
 
-} // namespace engine
+}  // namespace engine

@@ -78,4 +78,4 @@ void Texture::dropUpload()
     texture_ = nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

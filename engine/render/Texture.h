@@ -33,9 +33,9 @@ private:
     void dropUpload();
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    unsigned rendererSerial_ = 0; // the renderer texture_ belongs to
+    unsigned rendererSerial_ = 0;  // the renderer texture_ belongs to
     int width_ = 0;
     int height_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,10 +12,7 @@ TextureCache& TextureCache::getInstance()
     return cache;
 }
 
-TextureCache::~TextureCache()
-{
-    removeAll();
-}
+TextureCache::~TextureCache() { removeAll(); }
 
 Texture* TextureCache::addImage(const std::string& file)
 {
@@ -42,4 +39,4 @@ void TextureCache::removeAll()
     textures_.clear();
 }
 
-} // namespace engine
+}  // namespace engine

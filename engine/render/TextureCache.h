@@ -22,4 +22,4 @@ private:
     std::map<std::string, Texture*> textures_;
 };
 
-} // namespace engine
+}  // namespace engine

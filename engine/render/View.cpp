@@ -24,7 +24,8 @@ std::unique_ptr<View> View::createWindow(const std::string& title, int width, in
         logError("cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(view->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(view->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer)
         renderer = SDL_CreateRenderer(view->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!view->initRenderer(renderer))
@@ -60,7 +61,7 @@ bool View::initRenderer(SDL_Renderer* sdlRenderer)
 
 View::~View()
 {
-    renderer_.reset(); // before the window or surface it draws into
+    renderer_.reset();  // before the window or surface it draws into
     if (window_)
         SDL_DestroyWindow(window_);
     if (surface_)
@@ -76,10 +77,7 @@ Size View::getFrameSize() const
     return Size(float(width), float(height));
 }
 
-void View::frameSizeChanged(int, int)
-{
-    updateViewport();
-}
+void View::frameSizeChanged(int, int) { updateViewport(); }
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy)
 {
@@ -129,17 +127,14 @@ Image View::readPixels() const
     image.width = int(frame.width);
     image.height = int(frame.height);
     image.rgba.resize(size_t(image.width) * image.height * 4);
-    if (image.isEmpty() ||
-        SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+    if (image.isEmpty() || SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                                                image.width * 4) != 0) {
         logError("cannot read the frame: %s", SDL_GetError());
         return Image();
     }
     return image;
 }
 
-void View::present()
-{
-    SDL_RenderPresent(renderer_->sdl());
-}
+void View::present() { SDL_RenderPresent(renderer_->sdl()); }
 
-} // namespace engine
+}  // namespace engine

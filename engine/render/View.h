@@ -65,4 +65,4 @@ private:
     float viewScale_ = 1;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -64,4 +64,4 @@ bool isHangul(char32_t c)
     return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -12,4 +12,4 @@ bool isCjk(char32_t c);
 // Korean letters: Hangul syllables and jamo.
 bool isHangul(char32_t c);
 
-} // namespace engine
+}  // namespace engine

@@ -41,15 +41,9 @@ std::optional<T> SceneFields::plain(const std::string& key, const char* expected
     return value->get<T>();
 }
 
-std::optional<std::string> SceneFields::text(const std::string& key)
-{
-    return plain<std::string>(key, "a string");
-}
+std::optional<std::string> SceneFields::text(const std::string& key) { return plain<std::string>(key, "a string"); }
 
-std::optional<double> SceneFields::number(const std::string& key)
-{
-    return plain<double>(key, "a number");
-}
+std::optional<double> SceneFields::number(const std::string& key) { return plain<double>(key, "a number"); }
 
 std::optional<int> SceneFields::integer(const std::string& key)
 {
@@ -64,10 +58,7 @@ std::optional<int> SceneFields::integer(const std::string& key)
     return static_cast<int>(number);
 }
 
-std::optional<bool> SceneFields::flag(const std::string& key)
-{
-    return plain<bool>(key, "true or false");
-}
+std::optional<bool> SceneFields::flag(const std::string& key) { return plain<bool>(key, "true or false"); }
 
 std::optional<std::vector<double>> SceneFields::numbers(const std::string& key, size_t count)
 {
@@ -79,8 +70,7 @@ std::optional<std::vector<double>> SceneFields::numbers(const std::string& key, 
         for (const picojson::value& item : value->get<picojson::array>())
             if (item.is<double>())
                 result.push_back(item.get<double>());
-    if (!value->is<picojson::array>() || result.size() != count ||
-        value->get<picojson::array>().size() != count) {
+    if (!value->is<picojson::array>() || result.size() != count || value->get<picojson::array>().size() != count) {
         wrongType(key, "an array of " + std::to_string(count) + " numbers");
         return std::nullopt;
     }
@@ -172,4 +162,4 @@ void SceneFields::reportUnknown() const
             report("unknown field \"" + key + "\" skipped");
 }
 
-} // namespace engine
+}  // namespace engine

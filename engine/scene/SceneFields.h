@@ -54,4 +54,4 @@ private:
     std::set<std::string> asked_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -24,7 +24,7 @@ std::string parseJson(picojson::value& root, const std::string& json)
     }
 }
 
-} // namespace
+}  // namespace
 
 Node* SceneLoader::load(const std::string& file)
 {
@@ -51,4 +51,4 @@ Node* SceneLoader::loadFromString(const std::string& json, const std::string& or
     return SceneNodeBuilder(origin).buildRoot(root);
 }
 
-} // namespace engine
+}  // namespace engine

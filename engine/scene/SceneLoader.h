@@ -77,4 +77,4 @@ public:
     static Node* loadFromString(const std::string& json, const std::string& origin);
 };
 
-} // namespace engine
+}  // namespace engine

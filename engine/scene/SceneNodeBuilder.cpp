@@ -14,13 +14,13 @@ namespace engine {
 
 namespace {
 
-const std::set<std::string> kKinds = {"node",   "layer",       "colorLayer",  "sprite",    "nineSliceSprite",
-                                      "label",  "button",      "imageWidget", "textWidget"};
+const std::set<std::string> kKinds = {"node",  "layer",  "colorLayer",  "sprite",    "nineSliceSprite",
+                                      "label", "button", "imageWidget", "textWidget"};
 
 ImageSource readSource(SceneFields& fields)
 {
     return fields.choice("source", {"file", "frame"}).value_or("file") == "frame" ? ImageSource::SpriteFrame
-                                                                                 : ImageSource::File;
+                                                                                  : ImageSource::File;
 }
 
 // What labels and text widgets share.
@@ -44,7 +44,7 @@ TextStyle readTextStyle(SceneFields& fields)
     style.color = fields.color("textColor").value_or(style.color);
     style.area = fields.size("textArea").value_or(Size());
     auto align = fields.choice("align", {"left", "center", "right"}).value_or("left");
-    style.align = align == "center" ? TextHAlignment::Center
+    style.align = align == "center"  ? TextHAlignment::Center
                   : align == "right" ? TextHAlignment::Right
                                      : TextHAlignment::Left;
     auto verticalAlign = fields.choice("verticalAlign", {"top", "center", "bottom"}).value_or("top");
@@ -54,7 +54,7 @@ TextStyle readTextStyle(SceneFields& fields)
     return style;
 }
 
-} // namespace
+}  // namespace
 
 Node* SceneNodeBuilder::buildRoot(const picojson::value& root)
 {
@@ -238,4 +238,4 @@ void SceneNodeBuilder::loadSpriteSheets(SceneFields& fields)
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -34,4 +34,4 @@ private:
     std::string origin_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,17 +19,11 @@ Color3B shaded(Color3B color, float shade)
     return {scale(color.r), scale(color.g), scale(color.b)};
 }
 
-uint8_t faded(uint8_t opacity, float factor)
-{
-    return static_cast<uint8_t>(opacity * factor + 0.5f);
-}
+uint8_t faded(uint8_t opacity, float factor) { return static_cast<uint8_t>(opacity * factor + 0.5f); }
 
-} // namespace
+}  // namespace
 
-Button* Button::create()
-{
-    return createAutoreleased<Button>();
-}
+Button* Button::create() { return createAutoreleased<Button>(); }
 
 Button* Button::create(const std::string& normalImage, const std::string& pressedImage,
                        const std::string& disabledImage, ImageSource source)
@@ -49,8 +43,8 @@ bool Button::init()
     return true;
 }
 
-bool Button::init(const std::string& normalImage, const std::string& pressedImage,
-                  const std::string& disabledImage, ImageSource source)
+bool Button::init(const std::string& normalImage, const std::string& pressedImage, const std::string& disabledImage,
+                  ImageSource source)
 {
     if (!init())
         return false;
@@ -72,15 +66,9 @@ void Button::loadNormalImage(const std::string& name, ImageSource source)
     fitNaturalSize();
 }
 
-void Button::loadPressedImage(const std::string& name, ImageSource source)
-{
-    pressed_.load(name, source);
-}
+void Button::loadPressedImage(const std::string& name, ImageSource source) { pressed_.load(name, source); }
 
-void Button::loadDisabledImage(const std::string& name, ImageSource source)
-{
-    disabled_.load(name, source);
-}
+void Button::loadDisabledImage(const std::string& name, ImageSource source) { disabled_.load(name, source); }
 
 void Button::setNineSliceEnabled(bool enabled)
 {
@@ -121,45 +109,21 @@ void Button::placeTitle()
     title_->setPosition(size.width / 2, size.height / 2);
 }
 
-void Button::setTitleText(const std::string& text)
-{
-    title_->setString(text);
-}
+void Button::setTitleText(const std::string& text) { title_->setString(text); }
 
-const std::string& Button::getTitleText() const
-{
-    return title_->getString();
-}
+const std::string& Button::getTitleText() const { return title_->getString(); }
 
-void Button::setTitleFontName(const std::string& fontName)
-{
-    title_->setSystemFontName(fontName);
-}
+void Button::setTitleFontName(const std::string& fontName) { title_->setSystemFontName(fontName); }
 
-const std::string& Button::getTitleFontName() const
-{
-    return title_->getSystemFontName();
-}
+const std::string& Button::getTitleFontName() const { return title_->getSystemFontName(); }
 
-void Button::setTitleFontSize(float size)
-{
-    title_->setSystemFontSize(size);
-}
+void Button::setTitleFontSize(float size) { title_->setSystemFontSize(size); }
 
-float Button::getTitleFontSize() const
-{
-    return title_->getSystemFontSize();
-}
+float Button::getTitleFontSize() const { return title_->getSystemFontSize(); }
 
-void Button::setTitleColor(const Color3B& color)
-{
-    title_->setTextColor(Color4B(color));
-}
+void Button::setTitleColor(const Color3B& color) { title_->setTextColor(Color4B(color)); }
 
-Color3B Button::getTitleColor() const
-{
-    return title_->getTextColor().rgb();
-}
+Color3B Button::getTitleColor() const { return title_->getTextColor().rgb(); }
 
 const WidgetImage& Button::currentImage() const
 {
@@ -170,10 +134,7 @@ const WidgetImage& Button::currentImage() const
     return normal_;
 }
 
-std::string Button::shownImage() const
-{
-    return currentImage().getName();
-}
+std::string Button::shownImage() const { return currentImage().getName(); }
 
 void Button::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t opacity, Color3B color)
 {
@@ -196,4 +157,4 @@ void Button::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_t op
         title_->visit(renderer, toWorld, titleOpacity, color);
 }
 
-} // namespace engine
+}  // namespace engine

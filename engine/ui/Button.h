@@ -81,4 +81,4 @@ private:
     Label* title_ = nullptr;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 // frame of a sprite sheet already in the sprite-frame cache.
 enum class ImageSource { File, SpriteFrame };
 
-} // namespace engine
+}  // namespace engine

@@ -2,10 +2,7 @@
 
 namespace engine {
 
-ImageWidget* ImageWidget::create()
-{
-    return createAutoreleased<ImageWidget>();
-}
+ImageWidget* ImageWidget::create() { return createAutoreleased<ImageWidget>(); }
 
 ImageWidget* ImageWidget::create(const std::string& image, ImageSource source)
 {
@@ -58,4 +55,4 @@ void ImageWidget::draw(Renderer& renderer, const AffineTransform& toWorld, uint8
     image_.draw(renderer, toWorld, getContentSize(), pictureOpacity(opacity), pictureColor(color));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -42,4 +42,4 @@ private:
     bool sizeSet_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

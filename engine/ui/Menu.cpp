@@ -5,20 +5,11 @@
 
 namespace engine {
 
-Menu* Menu::create()
-{
-    return createAutoreleased<Menu>();
-}
+Menu* Menu::create() { return createAutoreleased<Menu>(); }
 
-Menu* Menu::create(const std::vector<MenuItem*>& items)
-{
-    return createAutoreleased<Menu>(items);
-}
+Menu* Menu::create(const std::vector<MenuItem*>& items) { return createAutoreleased<Menu>(items); }
 
-bool Menu::init()
-{
-    return init({});
-}
+bool Menu::init() { return init({}); }
 
 bool Menu::init(const std::vector<MenuItem*>& items)
 {
@@ -101,4 +92,4 @@ void Menu::track(MenuItem* item)
     }
 }
 
-} // namespace engine
+}  // namespace engine

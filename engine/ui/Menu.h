@@ -37,4 +37,4 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -4,15 +4,9 @@
 
 namespace engine {
 
-MenuItem* MenuItem::create(Callback callback)
-{
-    return createAutoreleased<MenuItem>(std::move(callback));
-}
+MenuItem* MenuItem::create(Callback callback) { return createAutoreleased<MenuItem>(std::move(callback)); }
 
-bool MenuItem::init()
-{
-    return init({});
-}
+bool MenuItem::init() { return init({}); }
 
 bool MenuItem::init(Callback callback)
 {
@@ -38,19 +32,10 @@ void MenuItem::runCallback()
     callback(this);
 }
 
-void MenuItem::selected()
-{
-    selected_ = true;
-}
+void MenuItem::selected() { selected_ = true; }
 
-void MenuItem::unselected()
-{
-    selected_ = false;
-}
+void MenuItem::unselected() { selected_ = false; }
 
-bool MenuItem::containsWorldPoint(Vec2 worldPoint) const
-{
-    return isPointOnNode(this, worldPoint);
-}
+bool MenuItem::containsWorldPoint(Vec2 worldPoint) const { return isPointOnNode(this, worldPoint); }
 
-} // namespace engine
+}  // namespace engine

@@ -29,7 +29,6 @@ public:
     // Whether a world point lies on the item.
     bool containsWorldPoint(Vec2 worldPoint) const;
 
-
 protected:
     void runCallback();
 
@@ -39,4 +38,4 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace engine
+}  // namespace engine

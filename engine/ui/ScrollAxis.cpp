@@ -23,7 +23,7 @@ constexpr float kSpringStep = 1.0f / 240;
 constexpr float kSettleDistance = 0.5f;
 constexpr float kSettleVelocity = 10;
 
-} // namespace
+}  // namespace
 
 void ScrollAxis::setRange(float low, float high)
 {
@@ -31,15 +31,9 @@ void ScrollAxis::setRange(float low, float high)
     high_ = std::max(low, high);
 }
 
-float ScrollAxis::clamp(float offset) const
-{
-    return std::clamp(offset, low_, high_);
-}
+float ScrollAxis::clamp(float offset) const { return std::clamp(offset, low_, high_); }
 
-float ScrollAxis::overshoot() const
-{
-    return offset_ - clamp(offset_);
-}
+float ScrollAxis::overshoot() const { return offset_ - clamp(offset_); }
 
 float ScrollAxis::banded(float fingerOffset) const
 {
@@ -104,8 +98,8 @@ void ScrollAxis::endDrag(double time)
     if (first != samples_.end() && samples_.back().time >= time - kRestBeforeLift) {
         double span = samples_.back().time - first->time;
         if (span > 0)
-            velocity_ = std::clamp(static_cast<float>((samples_.back().offset - first->offset) / span),
-                                   -kMaxVelocity, kMaxVelocity);
+            velocity_ = std::clamp(static_cast<float>((samples_.back().offset - first->offset) / span), -kMaxVelocity,
+                                   kMaxVelocity);
     }
     samples_.clear();
     moving_ = std::fabs(velocity_) >= kStopVelocity || overshoot() != 0;
@@ -153,4 +147,4 @@ void ScrollAxis::settle()
     moving_ = false;
 }
 
-} // namespace engine
+}  // namespace engine

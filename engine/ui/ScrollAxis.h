@@ -61,4 +61,4 @@ private:
     std::vector<Sample> samples_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -17,22 +17,16 @@ const char* const kMotionKey = "engine.scrollMotion";
 // setContentOffset(..., true) glides there in this time, slowing down at the end.
 constexpr float kAnimationDuration = 0.25f;
 
-double now()
-{
-    return Director::getInstance()->getTotalTime();
-}
+double now() { return Director::getInstance()->getTotalTime(); }
 
-} // namespace
+}  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container)
 {
     return createAutoreleased<ScrollView>(viewSize, container);
 }
 
-bool ScrollView::init()
-{
-    return init(Size(), nullptr);
-}
+bool ScrollView::init() { return init(Size(), nullptr); }
 
 bool ScrollView::init(const Size& viewSize, Node* container)
 {
@@ -77,10 +71,7 @@ void ScrollView::onExit()
 
 // --- sizes and offsets ---
 
-void ScrollView::setViewSize(const Size& size)
-{
-    setContentSize(size);
-}
+void ScrollView::setViewSize(const Size& size) { setContentSize(size); }
 
 void ScrollView::setContentSize(const Size& size)
 {
@@ -94,10 +85,7 @@ void ScrollView::setContainerSize(const Size& size)
     updateRanges();
 }
 
-const Size& ScrollView::getContainerSize() const
-{
-    return container_->getContentSize();
-}
+const Size& ScrollView::getContainerSize() const { return container_->getContentSize(); }
 
 void ScrollView::setBounceable(bool bounceable)
 {
@@ -138,25 +126,13 @@ Vec2 ScrollView::clampedOffset(Vec2 offset) const
     return offset;
 }
 
-Vec2 ScrollView::startOffset() const
-{
-    return Vec2(axisX_.high(), shortContentAtTop() ? axisY_.low() : axisY_.high());
-}
+Vec2 ScrollView::startOffset() const { return Vec2(axisX_.high(), shortContentAtTop() ? axisY_.low() : axisY_.high()); }
 
-Vec2 ScrollView::minContainerOffset() const
-{
-    return Vec2(axisX_.low(), axisY_.low());
-}
+Vec2 ScrollView::minContainerOffset() const { return Vec2(axisX_.low(), axisY_.low()); }
 
-Vec2 ScrollView::maxContainerOffset() const
-{
-    return Vec2(axisX_.high(), axisY_.high());
-}
+Vec2 ScrollView::maxContainerOffset() const { return Vec2(axisX_.high(), axisY_.high()); }
 
-Vec2 ScrollView::getContentOffset() const
-{
-    return container_->getPosition();
-}
+Vec2 ScrollView::getContentOffset() const { return container_->getPosition(); }
 
 void ScrollView::setContentOffset(Vec2 offset, bool animated)
 {
@@ -183,15 +159,9 @@ void ScrollView::moveContentTo(Vec2 offset)
         delegate_->scrollViewDidScroll(this);
 }
 
-bool ScrollView::isDragging() const
-{
-    return dragging_;
-}
+bool ScrollView::isDragging() const { return dragging_; }
 
-bool ScrollView::isScrolling() const
-{
-    return dragging_ || animating_ || axisX_.isMoving() || axisY_.isMoving();
-}
+bool ScrollView::isScrolling() const { return dragging_ || animating_ || axisX_.isMoving() || axisY_.isMoving(); }
 
 // --- touch ---
 
@@ -318,4 +288,4 @@ void ScrollView::step(float dt)
         unschedule(kMotionKey);
 }
 
-} // namespace engine
+}  // namespace engine

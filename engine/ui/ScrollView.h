@@ -118,4 +118,4 @@ private:
     float animationElapsed_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,4 +12,4 @@ public:
     virtual void scrollViewDidScroll(ScrollView* view) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

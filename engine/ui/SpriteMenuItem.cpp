@@ -60,4 +60,4 @@ void SpriteMenuItem::setEnabled(bool enabled)
     showCurrentImage();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,7 +22,6 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-
 private:
     void adopt(Node* image);
     void showCurrentImage();
@@ -32,4 +31,4 @@ private:
     Node* disabled_ = nullptr;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -35,4 +35,4 @@ void StageTouchListener::detach()
         owner->getEventDispatcher()->removeListener(pointer_);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -28,4 +28,4 @@ private:
     PointerListener* pointer_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -83,10 +83,7 @@ void TableView::measureRows()
     measuring_ = false;
 }
 
-float TableView::rowHeight(int index) const
-{
-    return rowEnds_[index] - (index > 0 ? rowEnds_[index - 1] : 0);
-}
+float TableView::rowHeight(int index) const { return rowEnds_[index] - (index > 0 ? rowEnds_[index - 1] : 0); }
 
 float TableView::rowBottom(int index) const
 {
@@ -206,10 +203,7 @@ int TableView::indexAtWorldPoint(Vec2 worldPoint) const
 
 // --- touch ---
 
-void TableView::offsetChanged()
-{
-    layoutVisibleCells();
-}
+void TableView::offsetChanged() { layoutVisibleCells(); }
 
 void TableView::touchStarted(Vec2 worldPoint)
 {
@@ -222,10 +216,7 @@ void TableView::touchStarted(Vec2 worldPoint)
         tableDelegate_->tableCellHighlight(this, cell);
 }
 
-void TableView::touchBecameDrag()
-{
-    unhighlight();
-}
+void TableView::touchBecameDrag() { unhighlight(); }
 
 void TableView::touchFinished(Vec2 worldPoint, bool isTap)
 {
@@ -251,4 +242,4 @@ void TableView::unhighlight()
     cell->release();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -53,7 +53,6 @@ public:
     int indexAtWorldPoint(Vec2 worldPoint) const;
     int numberOfCells() const { return static_cast<int>(rowEnds_.size()); }
 
-
 protected:
     void offsetChanged() override;
     bool shortContentAtTop() const override { return fillOrder_ == FillOrder::TopDown; }
@@ -86,4 +85,4 @@ private:
     TableViewCell* highlighted_ = nullptr;
 };
 
-} // namespace engine
+}  // namespace engine

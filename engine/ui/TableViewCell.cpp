@@ -2,14 +2,8 @@
 
 namespace engine {
 
-TableViewCell* TableViewCell::create()
-{
-    return createAutoreleased<TableViewCell>();
-}
+TableViewCell* TableViewCell::create() { return createAutoreleased<TableViewCell>(); }
 
-bool TableViewCell::init()
-{
-    return Node::init();
-}
+bool TableViewCell::init() { return Node::init(); }
 
-} // namespace engine
+}  // namespace engine

@@ -17,9 +17,8 @@ public:
     int getIndex() const { return index_; }
     void setIndex(int index) { index_ = index; }
 
-
 private:
     int index_ = kNoIndex;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ public:
     virtual TableViewCell* tableCellAtIndex(TableView* table, int index) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -20,4 +20,4 @@ public:
     void scrollViewDidScroll(ScrollView* /*view*/) override {}
 };
 
-} // namespace engine
+}  // namespace engine

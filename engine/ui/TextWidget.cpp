@@ -2,20 +2,14 @@
 
 namespace engine {
 
-TextWidget* TextWidget::create()
-{
-    return createAutoreleased<TextWidget>();
-}
+TextWidget* TextWidget::create() { return createAutoreleased<TextWidget>(); }
 
 TextWidget* TextWidget::create(const std::string& text, const std::string& fontName, float fontSize)
 {
     return createAutoreleased<TextWidget>(text, fontName, fontSize);
 }
 
-bool TextWidget::init()
-{
-    return init("", "Helvetica", 12);
-}
+bool TextWidget::init() { return init("", "Helvetica", 12); }
 
 bool TextWidget::init(const std::string& text, const std::string& fontName, float fontSize)
 {
@@ -37,10 +31,7 @@ TextWidget::~TextWidget()
         label_->release();
 }
 
-void TextWidget::fitLabel()
-{
-    Widget::setContentSize(label_->getContentSize());
-}
+void TextWidget::fitLabel() { Widget::setContentSize(label_->getContentSize()); }
 
 void TextWidget::setText(const std::string& text)
 {
@@ -48,10 +39,7 @@ void TextWidget::setText(const std::string& text)
     fitLabel();
 }
 
-const std::string& TextWidget::getText() const
-{
-    return label_->getString();
-}
+const std::string& TextWidget::getText() const { return label_->getString(); }
 
 void TextWidget::setFontName(const std::string& fontName)
 {
@@ -59,10 +47,7 @@ void TextWidget::setFontName(const std::string& fontName)
     fitLabel();
 }
 
-const std::string& TextWidget::getFontName() const
-{
-    return label_->getSystemFontName();
-}
+const std::string& TextWidget::getFontName() const { return label_->getSystemFontName(); }
 
 void TextWidget::setFontSize(float size)
 {
@@ -70,20 +55,11 @@ void TextWidget::setFontSize(float size)
     fitLabel();
 }
 
-float TextWidget::getFontSize() const
-{
-    return label_->getSystemFontSize();
-}
+float TextWidget::getFontSize() const { return label_->getSystemFontSize(); }
 
-void TextWidget::setTextColor(const Color3B& color)
-{
-    label_->setTextColor(Color4B(color));
-}
+void TextWidget::setTextColor(const Color3B& color) { label_->setTextColor(Color4B(color)); }
 
-Color3B TextWidget::getTextColor() const
-{
-    return label_->getTextColor().rgb();
-}
+Color3B TextWidget::getTextColor() const { return label_->getTextColor().rgb(); }
 
 void TextWidget::setTextAreaSize(const Size& size)
 {
@@ -91,30 +67,15 @@ void TextWidget::setTextAreaSize(const Size& size)
     fitLabel();
 }
 
-const Size& TextWidget::getTextAreaSize() const
-{
-    return label_->getDimensions();
-}
+const Size& TextWidget::getTextAreaSize() const { return label_->getDimensions(); }
 
-void TextWidget::setHorizontalAlignment(TextHAlignment alignment)
-{
-    label_->setHorizontalAlignment(alignment);
-}
+void TextWidget::setHorizontalAlignment(TextHAlignment alignment) { label_->setHorizontalAlignment(alignment); }
 
-TextHAlignment TextWidget::getHorizontalAlignment() const
-{
-    return label_->getHorizontalAlignment();
-}
+TextHAlignment TextWidget::getHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
 
-void TextWidget::setVerticalAlignment(TextVAlignment alignment)
-{
-    label_->setVerticalAlignment(alignment);
-}
+void TextWidget::setVerticalAlignment(TextVAlignment alignment) { label_->setVerticalAlignment(alignment); }
 
-TextVAlignment TextWidget::getVerticalAlignment() const
-{
-    return label_->getVerticalAlignment();
-}
+TextVAlignment TextWidget::getVerticalAlignment() const { return label_->getVerticalAlignment(); }
 
 Color3B TextWidget::shownColor() const
 {
@@ -129,4 +90,4 @@ void TextWidget::draw(Renderer& renderer, const AffineTransform& toWorld, uint8_
     label_->visit(renderer, toWorld, pictureOpacity(opacity), pictureColor(color));
 }
 
-} // namespace engine
+}  // namespace engine

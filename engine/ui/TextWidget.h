@@ -46,4 +46,4 @@ private:
     Label* label_ = nullptr;
 };
 
-} // namespace engine
+}  // namespace engine

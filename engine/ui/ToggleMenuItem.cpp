@@ -42,10 +42,7 @@ void ToggleMenuItem::setSelectedIndex(int index)
     centreSelectedItem();
 }
 
-MenuItem* ToggleMenuItem::getSelectedItem() const
-{
-    return index_ >= 0 ? items_[index_] : nullptr;
-}
+MenuItem* ToggleMenuItem::getSelectedItem() const { return index_ >= 0 ? items_[index_] : nullptr; }
 
 void ToggleMenuItem::activate()
 {
@@ -93,4 +90,4 @@ void ToggleMenuItem::centreSelectedItem()
                       size.height / 2 + (anchor.y - 0.5f) * itemSize.height);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -28,7 +28,6 @@ public:
     void setEnabled(bool enabled) override;
     void setContentSize(const Size& size) override;
 
-
 private:
     void centreSelectedItem();
 
@@ -37,4 +36,4 @@ private:
     bool sizeSet_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

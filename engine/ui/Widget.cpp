@@ -17,7 +17,7 @@ ScrollView* scrollViewAbove(const Node* node)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 bool Widget::init()
 {
@@ -62,20 +62,11 @@ void Widget::setEnabled(bool enabled)
     highlightChanged();
 }
 
-uint8_t Widget::pictureOpacity(uint8_t displayed) const
-{
-    return isCascadeOpacityEnabled() ? displayed : getOpacity();
-}
+uint8_t Widget::pictureOpacity(uint8_t displayed) const { return isCascadeOpacityEnabled() ? displayed : getOpacity(); }
 
-Color3B Widget::pictureColor(Color3B displayed) const
-{
-    return isCascadeColorEnabled() ? displayed : getColor();
-}
+Color3B Widget::pictureColor(Color3B displayed) const { return isCascadeColorEnabled() ? displayed : getColor(); }
 
-bool Widget::hitTest(Vec2 worldPoint) const
-{
-    return isPointOnNode(this, worldPoint);
-}
+bool Widget::hitTest(Vec2 worldPoint) const { return isPointOnNode(this, worldPoint); }
 
 bool Widget::touchBegan(Touch* touch)
 {
@@ -127,10 +118,7 @@ void Widget::finishTouch(TouchPhase phase)
     report(phase);
 }
 
-bool Widget::draggedAway() const
-{
-    return scrollAncestor_ && scrollAncestor_->isDragging();
-}
+bool Widget::draggedAway() const { return scrollAncestor_ && scrollAncestor_->isDragging(); }
 
 void Widget::setHighlighted(bool highlighted)
 {
@@ -159,4 +147,4 @@ void Widget::report(TouchPhase phase)
     handler(this, phase);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -84,4 +84,4 @@ private:
     bool hovered_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

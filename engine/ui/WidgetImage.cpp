@@ -15,7 +15,7 @@ Sprite* makeSprite(const std::string& name, ImageSource source, bool nineSlice, 
     return frame ? Sprite::createWithSpriteFrameName(name) : Sprite::create(name);
 }
 
-} // namespace
+}  // namespace
 
 WidgetImage::~WidgetImage()
 {
@@ -41,15 +41,9 @@ void WidgetImage::setNineSlice(bool enabled, const Rect& capInsets)
     rebuild();
 }
 
-bool WidgetImage::isLoaded() const
-{
-    return sprite_ && sprite_->getTexture();
-}
+bool WidgetImage::isLoaded() const { return sprite_ && sprite_->getTexture(); }
 
-Size WidgetImage::naturalSize() const
-{
-    return isLoaded() ? naturalSize_ : Size();
-}
+Size WidgetImage::naturalSize() const { return isLoaded() ? naturalSize_ : Size(); }
 
 void WidgetImage::rebuild()
 {
@@ -72,4 +66,4 @@ void WidgetImage::draw(Renderer& renderer, const AffineTransform& toWorld, const
     sprite_->visit(renderer, toWorld, opacity, color);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -48,4 +48,4 @@ private:
     Size naturalSize_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,7 +11,7 @@ bool insideContent(const Node* node, Vec2 worldPoint)
     return Rect(Vec2(), node->getContentSize()).containsPoint(node->convertToNodeSpace(worldPoint));
 }
 
-} // namespace
+}  // namespace
 
 bool isPointOnNode(const Node* node, Vec2 worldPoint)
 {
@@ -23,4 +23,4 @@ bool isPointOnNode(const Node* node, Vec2 worldPoint)
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

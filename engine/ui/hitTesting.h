@@ -10,4 +10,4 @@ class Node;
 // ancestor that clips to its bounds (a row of a list scrolled out of sight cannot be hit).
 bool isPointOnNode(const Node* node, Vec2 worldPoint);
 
-} // namespace engine
+}  // namespace engine

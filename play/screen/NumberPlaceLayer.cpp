@@ -41,11 +41,13 @@ const engine::Vec2 kBoardCorner(0, 188);
 
 }  // namespace
 
-engine::Scene* NumberPlaceLayer::createScene(category_t category, int questionId, int offsetIdx) {
+engine::Scene* NumberPlaceLayer::createScene(category_t category, int questionId, int offsetIdx)
+{
     engine::Scene* scene = engine::Scene::create();
     scene->setName("NumberPlace");
     NumberPlaceLayer* layer = NumberPlaceLayer::create();
-    if (!layer) return scene;
+    if (!layer)
+        return scene;
     layer->setCategory(std::move(category));
     layer->setQuestionId(questionId);
     layer->setOffsetIdx(offsetIdx);
@@ -53,23 +55,27 @@ engine::Scene* NumberPlaceLayer::createScene(category_t category, int questionId
     return scene;
 }
 
-NumberPlaceLayer* NumberPlaceLayer::create() {
-    return engine::createAutoreleased<NumberPlaceLayer>();
+NumberPlaceLayer* NumberPlaceLayer::create() { return engine::createAutoreleased<NumberPlaceLayer>(); }
+
+NumberPlaceLayer::~NumberPlaceLayer()
+{
+    for (auto& [digit, image] : checkImages)
+        image->release();
+    if (numberLayer)
+        numberLayer->release();
 }
 
-NumberPlaceLayer::~NumberPlaceLayer() {
-    for (auto& [digit, image] : checkImages) image->release();
-    if (numberLayer) numberLayer->release();
-}
-
-bool NumberPlaceLayer::init() {
-    if (!Layer::init()) return false;
+bool NumberPlaceLayer::init()
+{
+    if (!Layer::init())
+        return false;
     setContentSize({kDesignWidth, kDesignHeight});
     session = PlaySession(records);
     longPressFired = alertShowing = false;
     checkImages.clear();
     numberLayer = NumberLayer::create();
-    if (!numberLayer) return false;
+    if (!numberLayer)
+        return false;
     numberLayer->retain();  // the board waits for the scene file, which is loaded on entering the stage
     numberLayer->setDelegate(this);
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSpriteSheet);
@@ -80,7 +86,8 @@ void NumberPlaceLayer::numberLayerSelected() {}
 
 // --- stage ---
 
-void NumberPlaceLayer::onEnter() {
+void NumberPlaceLayer::onEnter()
+{
     entering = true;
     Layer::onEnter();
     engine::KeyListener* keys = engine::KeyListener::create();
@@ -108,196 +115,207 @@ void NumberPlaceLayer::onEnter() {
     entering = false;
 }
 
-void NumberPlaceLayer::onEnterTransitionDidFinish() {
+void NumberPlaceLayer::onEnterTransitionDidFinish()
+{
     Layer::onEnterTransitionDidFinish();
-    if (getStatus() != kCleared) timerStart();
+    if (getStatus() != kCleared)
+        timerStart();
 }
 
-void NumberPlaceLayer::onExit() {
+void NumberPlaceLayer::onExit()
+{
     Layer::onExit();
     timerStop();
 }
 
-void NumberPlaceLayer::resume() {
+void NumberPlaceLayer::resume()
+{
     Layer::resume();
-    if (entering) session.restore();
+    if (entering)
+        session.restore();
 }
 
-void NumberPlaceLayer::initQuestion() {
+void NumberPlaceLayer::initQuestion()
+{
     const std::map<std::string, std::string> record = TableQuestions::getQuestion(getQuestionId());
     const auto question = record.find("question");
     const auto answer = record.find("answer");
     session.setQuestion(question == record.end() ? "" : question->second, answer == record.end() ? "" : answer->second);
 }
 
-void NumberPlaceLayer::createData() {
-    session.createData();
-}
+void NumberPlaceLayer::createData() { session.createData(); }
 
 // --- input ---
 
-void NumberPlaceLayer::pressedNumber(engine::Widget* sender, engine::TouchPhase phase) {
-    if (phase != engine::TouchPhase::Began) return;
+void NumberPlaceLayer::pressedNumber(engine::Widget* sender, engine::TouchPhase phase)
+{
+    if (phase != engine::TouchPhase::Began)
+        return;
     const int mass = numberLayer->getSelectMass();
-    if (mass != -1) inputNumber(mass, sender->getTag());
+    if (mass != -1)
+        inputNumber(mass, sender->getTag());
 }
 
-void NumberPlaceLayer::pressedErase(engine::Widget*, engine::TouchPhase phase) {
-    if (phase != engine::TouchPhase::Began) return;
+void NumberPlaceLayer::pressedErase(engine::Widget*, engine::TouchPhase phase)
+{
+    if (phase != engine::TouchPhase::Began)
+        return;
     const int mass = numberLayer->getSelectMass();
-    if (mass != -1) deleteNumber(mass);
+    if (mass != -1)
+        deleteNumber(mass);
 }
 
-void NumberPlaceLayer::pressedMemo() {
-    session.toggleMemoMode();
-}
+void NumberPlaceLayer::pressedMemo() { session.toggleMemoMode(); }
 
-void NumberPlaceLayer::inputNumber(int mass, int number) {
-    showMove(session.inputNumber(mass, number));
-}
+void NumberPlaceLayer::inputNumber(int mass, int number) { showMove(session.inputNumber(mass, number)); }
 
-void NumberPlaceLayer::deleteNumber(int mass) {
-    showMove(session.deleteNumber(mass));
-}
+void NumberPlaceLayer::deleteNumber(int mass) { showMove(session.deleteNumber(mass)); }
 
-std::vector<int> NumberPlaceLayer::getExistsCrossMemoNumberMassIds(int mass, int number) const {
+std::vector<int> NumberPlaceLayer::getExistsCrossMemoNumberMassIds(int mass, int number) const
+{
     return session.peersHoldingMemo(mass, number);
 }
 
 // The board shows the changed masses from the session's inputs; a replayed step leaves the
 // selection on the mass it was played on.
-void NumberPlaceLayer::showMove(const MoveResult& move) {
-    if (!move.changed) return;
+void NumberPlaceLayer::showMove(const MoveResult& move)
+{
+    if (!move.changed)
+        return;
     for (int mass : move.masses) {
         numberLayer->showInputs(mass, getNumberFromMass(mass), getPuzzle().getMemo(mass));
     }
     numberLayer->moveSelectMass(move.selectMass);
     refreshAfterInput();
-    if (move.wrong) gameNotClear();
-    if (move.cleared) gameClear();
+    if (move.wrong)
+        gameNotClear();
+    if (move.cleared)
+        gameClear();
 }
 
-void NumberPlaceLayer::refreshAfterInput() {
+void NumberPlaceLayer::refreshAfterInput()
+{
     updateBlankLabel();
     updateNumberColor();
 }
 
 // --- history ---
 
-void NumberPlaceLayer::historyPrevious(bool saveAfter) {
-    showMove(session.historyPrevious(saveAfter));
-}
+void NumberPlaceLayer::historyPrevious(bool saveAfter) { showMove(session.historyPrevious(saveAfter)); }
 
-void NumberPlaceLayer::historyNext(bool saveAfter) {
-    showMove(session.historyNext(saveAfter));
-}
+void NumberPlaceLayer::historyNext(bool saveAfter) { showMove(session.historyNext(saveAfter)); }
 
-void NumberPlaceLayer::historyPreviousAll(float) {
+void NumberPlaceLayer::historyPreviousAll(float)
+{
     longPressFired = true;
     showMove(session.historyPreviousAll());
 }
 
-void NumberPlaceLayer::historyNextAll(float) {
+void NumberPlaceLayer::historyNextAll(float)
+{
     longPressFired = true;
     showMove(session.historyNextAll());
 }
 
-void NumberPlaceLayer::pressedPrevious(engine::Widget*, engine::TouchPhase phase) {
+void NumberPlaceLayer::pressedPrevious(engine::Widget*, engine::TouchPhase phase)
+{
     pressedHistoryKey(phase, kUndoAllKey, &NumberPlaceLayer::historyPreviousAll, &NumberPlaceLayer::historyPrevious);
 }
 
-void NumberPlaceLayer::pressedNext(engine::Widget*, engine::TouchPhase phase) {
+void NumberPlaceLayer::pressedNext(engine::Widget*, engine::TouchPhase phase)
+{
     pressedHistoryKey(phase, kRedoAllKey, &NumberPlaceLayer::historyNextAll, &NumberPlaceLayer::historyNext);
 }
 
 // A tap takes one step on release; holding the key for a second takes all steps at once.
 void NumberPlaceLayer::pressedHistoryKey(engine::TouchPhase phase, const char* allKey,
-                                         void (NumberPlaceLayer::*all)(float), void (NumberPlaceLayer::*one)(bool)) {
+                                         void (NumberPlaceLayer::*all)(float), void (NumberPlaceLayer::*one)(bool))
+{
     switch (phase) {
-    case engine::TouchPhase::Began:
-        longPressFired = false;
-        scheduleOnce([this, all](float dt) { (this->*all)(dt); }, kLongPressSeconds, allKey);
-        break;
-    case engine::TouchPhase::Ended:
-        if (!longPressFired) {
+        case engine::TouchPhase::Began:
+            longPressFired = false;
+            scheduleOnce([this, all](float dt) { (this->*all)(dt); }, kLongPressSeconds, allKey);
+            break;
+        case engine::TouchPhase::Ended:
+            if (!longPressFired) {
+                unschedule(allKey);
+                (this->*one)(true);
+            }
+            break;
+        case engine::TouchPhase::Cancelled:
             unschedule(allKey);
-            (this->*one)(true);
-        }
-        break;
-    case engine::TouchPhase::Cancelled:
-        unschedule(allKey);
-        break;
-    case engine::TouchPhase::Moved:
-        break;
+            break;
+        case engine::TouchPhase::Moved:
+            break;
     }
 }
 
-void NumberPlaceLayer::save(bool skipWhenCleared) {
-    session.save(skipWhenCleared);
-}
+void NumberPlaceLayer::save(bool skipWhenCleared) { session.save(skipWhenCleared); }
 
 // --- clear and clock ---
 
-void NumberPlaceLayer::gameClear() {
+void NumberPlaceLayer::gameClear()
+{
     timerStop();
     PromptPolicy::countClear();
     clearDialog = ClearLayer::create();
-    if (!clearDialog) return;
-    clearDialog->show(this, levelLabel ? levelLabel->getText() : category.name, clockText(getElapsedTime()),
-                      [this] { transQuestionSelectScene(); }, [this] { share(); });
+    if (!clearDialog)
+        return;
+    clearDialog->show(
+        this, levelLabel ? levelLabel->getText() : category.name, clockText(getElapsedTime()),
+        [this] { transQuestionSelectScene(); }, [this] { share(); });
 }
 
-void NumberPlaceLayer::gameNotClear() {
+void NumberPlaceLayer::gameNotClear()
+{
     // One wrong-answer alert at a time: a replay of several steps must not stack them.
-    if (getStatus() == kCleared || alertShowing) return;
+    if (getStatus() == kCleared || alertShowing)
+        return;
     ModalAlert* alert = ModalAlert::create();
-    if (!alert) return;
+    if (!alert)
+        return;
     alertShowing = true;
     alert->show(this, LocalizedString("numberplace_mistake"), "OK", [this] { finishAlert(); });
 }
 
-void NumberPlaceLayer::finishAlert() {
-    alertShowing = false;
-}
+void NumberPlaceLayer::finishAlert() { alertShowing = false; }
 
-void NumberPlaceLayer::timerStart() {
+void NumberPlaceLayer::timerStart()
+{
     schedule([this](float dt) { timeUpdate(dt); }, 1.0f, kClockKey);
 }
 
-void NumberPlaceLayer::timerStop() {
-    unschedule(kClockKey);
-}
+void NumberPlaceLayer::timerStop() { unschedule(kClockKey); }
 
-void NumberPlaceLayer::timeUpdate(float) {
+void NumberPlaceLayer::timeUpdate(float)
+{
     session.tick();
     updateTimeLabel();
 }
 
-std::string NumberPlaceLayer::timeSecondsIntToClockStr(int) const {
-    return clockText(getElapsedTime());
-}
+std::string NumberPlaceLayer::timeSecondsIntToClockStr(int) const { return clockText(getElapsedTime()); }
 
 // --- screen ---
 
-engine::Widget* NumberPlaceLayer::findNode(const std::string& name) const {
-    return findChildrenFront(sceneNode, name);
-}
+engine::Widget* NumberPlaceLayer::findNode(const std::string& name) const { return findChildrenFront(sceneNode, name); }
 
-void NumberPlaceLayer::initStatus() {
+void NumberPlaceLayer::initStatus()
+{
     timeLabel = dynamic_cast<engine::TextWidget*>(findNode("//timeLabel"));
     levelLabel = dynamic_cast<engine::TextWidget*>(findNode("//levelLabel"));
     blankLabel = dynamic_cast<engine::TextWidget*>(findNode("//blankLabel"));
 }
 
-void NumberPlaceLayer::initKeyboard() {
+void NumberPlaceLayer::initKeyboard()
+{
     if (engine::Node* holder = findNode("//Button_yosoku")) {
         auto picture = [](const char* frame) {
             return engine::SpriteMenuItem::create(engine::Sprite::createWithSpriteFrameName(frame),
                                                   engine::Sprite::createWithSpriteFrameName(frame));
         };
-        engine::ToggleMenuItem* toggle = engine::ToggleMenuItem::create(
-            [this](engine::MenuItem*) { pressedMemo(); },
-            {picture("images/btn_yosoku.png"), picture("images/btn_yosoku2.png")});
+        engine::ToggleMenuItem* toggle =
+            engine::ToggleMenuItem::create([this](engine::MenuItem*) { pressedMemo(); },
+                                           {picture("images/btn_yosoku.png"), picture("images/btn_yosoku2.png")});
         // Toggle and menu cover the place holder exactly, whatever its anchor.
         const engine::Size size = holder->getContentSize();
         const engine::Vec2 anchor = holder->getAnchorPoint();
@@ -314,7 +332,8 @@ void NumberPlaceLayer::initKeyboard() {
 
     using Handler = void (NumberPlaceLayer::*)(engine::Widget*, engine::TouchPhase);
     std::vector<std::pair<std::string, Handler>> keys;
-    for (int digit = 1; digit <= 9; ++digit) keys.emplace_back("//Button_" + std::to_string(digit), &NumberPlaceLayer::pressedNumber);
+    for (int digit = 1; digit <= 9; ++digit)
+        keys.emplace_back("//Button_" + std::to_string(digit), &NumberPlaceLayer::pressedNumber);
     keys.emplace_back("//Button_erase", &NumberPlaceLayer::pressedErase);
     keys.emplace_back("//Button_prev", &NumberPlaceLayer::pressedPrevious);
     keys.emplace_back("//Button_next", &NumberPlaceLayer::pressedNext);
@@ -323,82 +342,104 @@ void NumberPlaceLayer::initKeyboard() {
         // A plain copy: structured bindings cannot be captured by every compiler we build with.
         Handler handler = key.second;
         auto* button = dynamic_cast<engine::Button*>(findNode(key.first));
-        if (!button) continue;
-        button->setTouchHandler([this, handler](engine::Widget* sender, engine::TouchPhase phase) {
-            (this->*handler)(sender, phase);
-        });
+        if (!button)
+            continue;
+        button->setTouchHandler(
+            [this, handler](engine::Widget* sender, engine::TouchPhase phase) { (this->*handler)(sender, phase); });
         button->setNineSliceEnabled(true);
     }
 }
 
-void NumberPlaceLayer::onKeyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::Back && !alertShowing) handleBack();
+void NumberPlaceLayer::onKeyReleased(engine::KeyCode key)
+{
+    if (key == engine::KeyCode::Back && !alertShowing)
+        handleBack();
 }
 
-void NumberPlaceLayer::pressedBack(engine::Widget*, engine::TouchPhase phase) {
-    if (phase == engine::TouchPhase::Ended) handleBack();
+void NumberPlaceLayer::pressedBack(engine::Widget*, engine::TouchPhase phase)
+{
+    if (phase == engine::TouchPhase::Ended)
+        handleBack();
 }
 
-void NumberPlaceLayer::handleBack() {
+void NumberPlaceLayer::handleBack()
+{
     if (getStatus() == kCleared) {
         transQuestionSelectScene();
         return;
     }
     ModalAlert* alert = ModalAlert::create();
-    if (!alert) return;
+    if (!alert)
+        return;
     // The back key can come while undo or redo is held: that press is spent (neither its long
     // press nor its release acts), so the board stays as it is under the question.
     unschedule(kUndoAllKey);
     unschedule(kRedoAllKey);
     longPressFired = true;
     alertShowing = true;
-    alert->show(this, LocalizedString("return_confirm"), LocalizedString("return"),
-                [this] { transQuestionSelectScene(); }, LocalizedString("cancel"), [this] { finishAlert(); });
+    alert->show(
+        this, LocalizedString("return_confirm"), LocalizedString("return"), [this] { transQuestionSelectScene(); },
+        LocalizedString("cancel"), [this] { finishAlert(); });
 }
 
-void NumberPlaceLayer::transQuestionSelectScene() {
+void NumberPlaceLayer::transQuestionSelectScene()
+{
     save(true);
     transScreen(ScreenKind::QuestionSelect, {category, 0, offsetIdx});
 }
 
-void NumberPlaceLayer::updateBlankLabel() {
-    if (blankLabel) blankLabel->setText(std::to_string(countBlankMass()));
+void NumberPlaceLayer::updateBlankLabel()
+{
+    if (blankLabel)
+        blankLabel->setText(std::to_string(countBlankMass()));
 }
 
-void NumberPlaceLayer::updateModeLabel() {
-    if (levelLabel) levelLabel->setText(category.name);
+void NumberPlaceLayer::updateModeLabel()
+{
+    if (levelLabel)
+        levelLabel->setText(category.name);
 }
 
-void NumberPlaceLayer::updateTimeLabel() {
-    if (timeLabel) timeLabel->setText(clockText(getElapsedTime()));
+void NumberPlaceLayer::updateTimeLabel()
+{
+    if (timeLabel)
+        timeLabel->setText(clockText(getElapsedTime()));
 }
 
-void NumberPlaceLayer::share() {
+void NumberPlaceLayer::share()
+{
     // The texts are taken now: the screen may be gone when the picture has been written.
     const std::string level = levelLabel ? levelLabel->getText() : category.name;
     const std::string message = LocalizedFormat("share_complete_text", {level, clockText(getElapsedTime())});
     gameSceneCapture([message](engine::RenderTexture*, const std::string& path) {
         SocialShare::postWithImage(SocialShare::kTwitter, message, path, [](int result) {
-            if (result == SocialShare::kPosted) std::cout << "Complete" << std::endl;
-            if (result == SocialShare::kCancelled) std::cout << "Canceled" << std::endl;
+            if (result == SocialShare::kPosted)
+                std::cout << "Complete" << std::endl;
+            if (result == SocialShare::kCancelled)
+                std::cout << "Canceled" << std::endl;
         });
     });
 }
 
-void NumberPlaceLayer::gameSceneCapture(std::function<void(engine::RenderTexture*, const std::string&)> callback) {
+void NumberPlaceLayer::gameSceneCapture(std::function<void(engine::RenderTexture*, const std::string&)> callback)
+{
     const engine::Size size = getContentSize();
     engine::RenderTexture* target =
         engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (!target) return;
-    if (clearDialog) clearDialog->setVisible(false);
+    if (!target)
+        return;
+    if (clearDialog)
+        clearDialog->setVisible(false);
     target->render(this);
-    if (clearDialog) clearDialog->setVisible(true);
+    if (clearDialog)
+        clearDialog->setVisible(true);
     target->saveToFile("screenshot.jpg", engine::ImageFormat::Jpeg, true, std::move(callback));
 }
 
 // --- check sheet ---
 
-void NumberPlaceLayer::initChecksheet() {
+void NumberPlaceLayer::initChecksheet()
+{
     for (int digit = 1; digit <= 9; ++digit) {
         const std::string key = std::to_string(digit);
         if (engine::Widget* button = findNode("//button_check" + key)) {
@@ -406,51 +447,60 @@ void NumberPlaceLayer::initChecksheet() {
                 [this](engine::Widget* sender, engine::TouchPhase phase) { pressedChecksheet(sender, phase); });
         }
         auto* image = dynamic_cast<engine::ImageWidget*>(findNode("//image_check" + key));
-        if (!image) continue;
+        if (!image)
+            continue;
         image->retain();
-        if (auto old = checkImages.find(key); old != checkImages.end()) old->second->release();
+        if (auto old = checkImages.find(key); old != checkImages.end())
+            old->second->release();
         checkImages[key] = image;
         image->setVisible(false);
     }
 }
 
-void NumberPlaceLayer::pressedChecksheet(engine::Widget* sender, engine::TouchPhase phase) {
-    if (phase != engine::TouchPhase::Began) return;
+void NumberPlaceLayer::pressedChecksheet(engine::Widget* sender, engine::TouchPhase phase)
+{
+    if (phase != engine::TouchPhase::Began)
+        return;
     changeChecksheet(sender->getTag());
     updateChecksheet();
 }
 
-void NumberPlaceLayer::changeChecksheet(int number) {
-    if (!session.changeCheck(number)) return;
+void NumberPlaceLayer::changeChecksheet(int number)
+{
+    if (!session.changeCheck(number))
+        return;
     const int state = getCheckSheet().getState(number);
     numberLayer->updateNumberColor(number, state);
     numberLayer->updateMemoNumberColor(number, state);
 }
 
-void NumberPlaceLayer::updateChecksheet() {
+void NumberPlaceLayer::updateChecksheet()
+{
     for (int digit = 1; digit <= 9; ++digit) {
         const auto found = checkImages.find(std::to_string(digit));
-        if (found == checkImages.end()) continue;
+        if (found == checkImages.end())
+            continue;
         engine::ImageWidget* image = found->second;
         switch (getCheckSheet().getState(digit)) {
-        case CheckSheet::kCheck:
-            image->setVisible(true);
-            image->loadImage("images/check.png", engine::ImageSource::SpriteFrame);
-            image->setContentSize({20, 16});
-            break;
-        case CheckSheet::kBatsu:
-            image->setVisible(true);
-            image->loadImage("images/batsu.png", engine::ImageSource::SpriteFrame);
-            image->setContentSize({16, 16});
-            break;
-        default:
-            image->setVisible(false);
-            break;
+            case CheckSheet::kCheck:
+                image->setVisible(true);
+                image->loadImage("images/check.png", engine::ImageSource::SpriteFrame);
+                image->setContentSize({20, 16});
+                break;
+            case CheckSheet::kBatsu:
+                image->setVisible(true);
+                image->loadImage("images/batsu.png", engine::ImageSource::SpriteFrame);
+                image->setContentSize({16, 16});
+                break;
+            default:
+                image->setVisible(false);
+                break;
         }
     }
 }
 
-void NumberPlaceLayer::updateNumberColor() {
+void NumberPlaceLayer::updateNumberColor()
+{
     for (int digit = 1; digit <= 9; ++digit) {
         const int state = getCheckSheet().getState(digit);
         numberLayer->updateNumberColor(digit, state);
@@ -458,9 +508,11 @@ void NumberPlaceLayer::updateNumberColor() {
     }
 }
 
-void NumberPlaceLayer::checkNumber(int mass) {
+void NumberPlaceLayer::checkNumber(int mass)
+{
     const int number = getNumberFromMass(mass);
-    if (number == 0) return;
+    if (number == 0)
+        return;
     changeChecksheet(number);
     updateChecksheet();
 }

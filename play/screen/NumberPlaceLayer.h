@@ -2,9 +2,9 @@
 
 #include "board/NumberLayer.h"
 #include "board/NumberLayerDelegate.h"
-#include "shell/category_t.h"
 #include "play/PlaySession.h"
 #include "play/screen/PlayRecords.h"
+#include "shell/category_t.h"
 
 #include "engine/core/Scene.h"
 #include "engine/events/KeyCode.h"

@@ -6,7 +6,8 @@
 
 namespace {
 
-const ScreenRegistration numberPlace(ScreenKind::NumberPlace,
+const ScreenRegistration numberPlace(
+    ScreenKind::NumberPlace,
     [](const ScreenArguments& arguments) {
         return NumberPlaceLayer::createScene(arguments.category, arguments.questionId, arguments.offsetIdx);
     },

@@ -21,7 +21,4 @@ struct ColumnDefinition {
 using ColumnDefinitions = std::vector<ColumnDefinition>;
 
 // The key entry every table starts with.
-inline ColumnDefinition keyColumn()
-{
-    return {"id", ColumnType::Integer, PrimaryKey};
-}
+inline ColumnDefinition keyColumn() { return {"id", ColumnType::Integer, PrimaryKey}; }

@@ -42,10 +42,7 @@ int deliverRow(void* callback, int columnCount, char** values, char** /*names*/)
 
 }  // namespace
 
-DatabaseConnection::~DatabaseConnection()
-{
-    close();
-}
+DatabaseConnection::~DatabaseConnection() { close(); }
 
 void DatabaseConnection::close()
 {
@@ -90,8 +87,7 @@ bool DatabaseConnection::execute(const std::string& sql, const RowCallback& onRo
         statementListener()(sql);
     }
     char* message = nullptr;
-    const int result = sqlite3_exec(db_, sql.c_str(), deliverRow,
-        const_cast<RowCallback*>(&onRow), &message);
+    const int result = sqlite3_exec(db_, sql.c_str(), deliverRow, const_cast<RowCallback*>(&onRow), &message);
     if (result == SQLITE_OK) {
         return true;
     }
@@ -108,7 +104,4 @@ bool DatabaseConnection::foldLogIntoFile()
     return execute("PRAGMA wal_checkpoint(TRUNCATE)", [](int, const char* const*) {});
 }
 
-void DatabaseConnection::setStatementListener(StatementListener listener)
-{
-    statementListener() = std::move(listener);
-}
+void DatabaseConnection::setStatementListener(StatementListener listener) { statementListener() = std::move(listener); }

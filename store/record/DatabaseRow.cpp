@@ -3,14 +3,9 @@
 #include <iostream>
 #include <stdexcept>
 
-DatabaseRow::DatabaseRow(const ColumnDefinitions& columns)
-    : columns_(&columns)
-    , values_(columns.size())
-{
-}
+DatabaseRow::DatabaseRow(const ColumnDefinitions& columns) : columns_(&columns), values_(columns.size()) {}
 
-DatabaseRow::DatabaseRow(const ColumnDefinitions& columns, int columnCount,
-    const char* const* values)
+DatabaseRow::DatabaseRow(const ColumnDefinitions& columns, int columnCount, const char* const* values)
     : DatabaseRow(columns)
 {
     for (size_t i = 0; i < values_.size() && i < static_cast<size_t>(columnCount); ++i) {
@@ -46,15 +41,9 @@ ColumnValue& DatabaseRow::valueToSet(const std::string& name)
     return values_[index];
 }
 
-void DatabaseRow::setInteger(const std::string& name, int64_t value)
-{
-    valueToSet(name).setInteger(value);
-}
+void DatabaseRow::setInteger(const std::string& name, int64_t value) { valueToSet(name).setInteger(value); }
 
-void DatabaseRow::setText(const std::string& name, std::string text)
-{
-    valueToSet(name).setText(std::move(text));
-}
+void DatabaseRow::setText(const std::string& name, std::string text) { valueToSet(name).setText(std::move(text)); }
 
 RowMap DatabaseRow::toRowMap() const
 {
@@ -74,7 +63,4 @@ std::string DatabaseRow::text() const
     return text;
 }
 
-void DatabaseRow::trace() const
-{
-    std::cout << text() << "\r\n";
-}
+void DatabaseRow::trace() const { std::cout << text() << "\r\n"; }

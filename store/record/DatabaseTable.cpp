@@ -2,11 +2,8 @@
 
 #include "store/record/sqlText.h"
 
-DatabaseTable::DatabaseTable(DatabaseConnection& connection, std::string name,
-    const ColumnDefinitions& columns)
-    : connection_(connection)
-    , name_(std::move(name))
-    , columns_(columns)
+DatabaseTable::DatabaseTable(DatabaseConnection& connection, std::string name, const ColumnDefinitions& columns)
+    : connection_(connection), name_(std::move(name)), columns_(columns)
 {
 }
 
@@ -18,9 +15,8 @@ bool DatabaseTable::open(const std::string& condition)
 bool DatabaseTable::execute(const std::string& sql)
 {
     rows_.clear();
-    const bool done = connection_.execute(sql, [this](int columnCount, const char* const* values) {
-        rows_.emplace_back(columns_, columnCount, values);
-    });
+    const bool done = connection_.execute(
+        sql, [this](int columnCount, const char* const* values) { rows_.emplace_back(columns_, columnCount, values); });
     if (!done) {
         rows_.clear();
     }
@@ -61,9 +57,7 @@ bool DatabaseTable::update(const DatabaseRow& row)
     const ColumnDefinitions& columns = row.columns();
     std::string pairs;
     for (size_t i = 1; i < columns.size(); ++i) {
-        pairs += (i == 1 ? "" : ", ") + columns[i].name + "="
-            + sqlLiteral(row.values()[i], columns[i].type);
+        pairs += (i == 1 ? "" : ", ") + columns[i].name + "=" + sqlLiteral(row.values()[i], columns[i].type);
     }
-    return execute("update " + name_ + " set " + pairs + " where id = "
-        + sqlLiteral(row.values()[0], columns[0].type));
+    return execute("update " + name_ + " set " + pairs + " where id = " + sqlLiteral(row.values()[0], columns[0].type));
 }

@@ -13,8 +13,7 @@
 // until the next call. Failed statements leave no rows; their outcome is returned as a bool.
 class DatabaseTable {
 public:
-    DatabaseTable(DatabaseConnection& connection, std::string name,
-        const ColumnDefinitions& columns);
+    DatabaseTable(DatabaseConnection& connection, std::string name, const ColumnDefinitions& columns);
 
     const std::string& name() const { return name_; }
 

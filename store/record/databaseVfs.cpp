@@ -12,8 +12,7 @@ sqlite3_vfs storeVfs;
 bool fileExists(const char* path)
 {
     int exists = 0;
-    return baseVfs->xAccess(baseVfs, path, SQLITE_ACCESS_EXISTS, &exists) == SQLITE_OK
-        && exists != 0;
+    return baseVfs->xAccess(baseVfs, path, SQLITE_ACCESS_EXISTS, &exists) == SQLITE_OK && exists != 0;
 }
 
 int openFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)

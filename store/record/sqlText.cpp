@@ -8,9 +8,8 @@ namespace {
 bool isPlainInteger(const std::string& text)
 {
     const size_t digitsFrom = (!text.empty() && text[0] == '-') ? 1 : 0;
-    return text.size() > digitsFrom
-        && std::all_of(text.begin() + digitsFrom, text.end(),
-            [](unsigned char c) { return std::isdigit(c) != 0; });
+    return text.size() > digitsFrom &&
+           std::all_of(text.begin() + digitsFrom, text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ std::optional<Step> strikeBetweenEnds(const PencilMarks& marks, Technique techni
     if (end == start) {
         return std::nullopt;
     }
-    Step step { technique, {}, {} };
+    Step step{technique, {}, {}};
     for (int mass : houses::peersOf(start)) {
         if (mass != end && houses::sees(mass, end)) {
             strike(marks, step, mass, digit);
@@ -27,8 +27,8 @@ std::optional<Step> strikeBetweenEnds(const PencilMarks& marks, Technique techni
 // reaches is an end of a chain through start.
 std::optional<Step> xChainFrom(const PencilMarks& marks, int digit, int start)
 {
-    std::array<bool, 162> seen {};
-    std::vector<int> queue { start * 2 };
+    std::array<bool, 162> seen{};
+    std::vector<int> queue{start * 2};
     seen[start * 2] = true;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const int mass = queue[i] / 2;
@@ -61,9 +61,9 @@ std::optional<Step> xChainFrom(const PencilMarks& marks, int digit, int start)
 // take the start digit closes a chain.
 std::optional<Step> xyChainFrom(const PencilMarks& marks, int digit, int start)
 {
-    std::array<bool, 81 * 10> seen {};
+    std::array<bool, 81 * 10> seen{};
     const int first = lowestDigit(marks.candidates(start) & ~PencilMarks::maskOf(digit));
-    std::vector<int> queue { start * 10 + first };
+    std::vector<int> queue{start * 10 + first};
     seen[start * 10 + first] = true;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const int mass = queue[i] / 10;
@@ -86,7 +86,7 @@ std::optional<Step> xyChainFrom(const PencilMarks& marks, int digit, int start)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Step> findXChain(const PencilMarks& marks)
 {
@@ -117,4 +117,4 @@ std::optional<Step> findXYChain(const PencilMarks& marks)
     return std::nullopt;
 }
 
-} // namespace techniques
+}  // namespace techniques

@@ -29,7 +29,7 @@ std::array<int, 81> colourChain(const std::array<std::vector<int>, 81>& links, i
 {
     std::array<int, 81> colour;
     colour.fill(-1);
-    std::vector<int> queue { start };
+    std::vector<int> queue{start};
     colour[start] = 0;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         for (int next : links[queue[i]]) {
@@ -44,7 +44,7 @@ std::array<int, 81> colourChain(const std::array<std::vector<int>, 81>& links, i
 
 std::optional<Step> useColours(const PencilMarks& marks, int digit, const std::array<int, 81>& colour)
 {
-    Step step { Technique::SimpleColouring, {}, {} };
+    Step step{Technique::SimpleColouring, {}, {}};
     // Two masses of one colour in a house: that colour cannot be the digit's.
     for (int a = 0; a < 81; ++a) {
         for (int b = a + 1; b < 81; ++b) {
@@ -63,7 +63,7 @@ std::optional<Step> useColours(const PencilMarks& marks, int digit, const std::a
         if (colour[mass] >= 0 || !marks.has(mass, digit)) {
             continue;
         }
-        bool seesColour[2] = { false, false };
+        bool seesColour[2] = {false, false};
         for (int peer : houses::peersOf(mass)) {
             if (colour[peer] >= 0) {
                 seesColour[colour[peer]] = true;
@@ -76,13 +76,13 @@ std::optional<Step> useColours(const PencilMarks& marks, int digit, const std::a
     return ifProgress(std::move(step));
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Step> findSimpleColouring(const PencilMarks& marks)
 {
     for (int digit = 1; digit <= 9; ++digit) {
         const auto links = conjugateLinks(marks, digit);
-        std::array<bool, 81> done {};
+        std::array<bool, 81> done{};
         for (int start = 0; start < 81; ++start) {
             if (done[start] || links[start].empty()) {
                 continue;
@@ -99,4 +99,4 @@ std::optional<Step> findSimpleColouring(const PencilMarks& marks)
     return std::nullopt;
 }
 
-} // namespace techniques
+}  // namespace techniques

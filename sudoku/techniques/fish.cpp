@@ -7,7 +7,7 @@ namespace techniques {
 
 namespace {
 
-constexpr std::array<Technique, 3> kFish { Technique::XWing, Technique::Swordfish, Technique::Jellyfish };
+constexpr std::array<Technique, 3> kFish{Technique::XWing, Technique::Swordfish, Technique::Jellyfish};
 
 // Base lines are rows (cover lines columns) or the other way round. In n base lines the digit
 // fits only into n cover lines, so those cover lines take it nowhere else.
@@ -15,7 +15,7 @@ std::optional<Step> fishOn(const PencilMarks& marks, int digit, int size, bool r
 {
     const int baseFirst = rowsAsBase ? 0 : 9;
     const int coverFirst = rowsAsBase ? 9 : 0;
-    std::array<unsigned, 9> spots {};
+    std::array<unsigned, 9> spots{};
     std::vector<int> bases;
     for (int line = 0; line < 9; ++line) {
         spots[line] = marks.positions(baseFirst + line, digit);
@@ -39,7 +39,7 @@ std::optional<Step> fishOn(const PencilMarks& marks, int digit, int size, bool r
         if (__builtin_popcount(covers) != size) {
             continue;
         }
-        Step step { kFish[size - 2], {}, {} };
+        Step step{kFish[size - 2], {}, {}};
         for (int cover = 0; cover < 9; ++cover) {
             if (!(covers >> cover & 1)) {
                 continue;
@@ -58,12 +58,12 @@ std::optional<Step> fishOn(const PencilMarks& marks, int digit, int size, bool r
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Step> findFish(const PencilMarks& marks, int size)
 {
     for (int digit = 1; digit <= 9; ++digit) {
-        for (bool rowsAsBase : { true, false }) {
+        for (bool rowsAsBase : {true, false}) {
             if (auto step = fishOn(marks, digit, size, rowsAsBase)) {
                 return step;
             }
@@ -72,4 +72,4 @@ std::optional<Step> findFish(const PencilMarks& marks, int size)
     return std::nullopt;
 }
 
-} // namespace techniques
+}  // namespace techniques

@@ -19,7 +19,7 @@ std::optional<Step> lockedInto(const PencilMarks& marks, Technique technique, in
             return std::nullopt;
         }
     }
-    Step step { technique, {}, {} };
+    Step step{technique, {}, {}};
     for (int mass : houses::cellsOf(target)) {
         if (!std::ranges::count(sourceCells, mass)) {
             strike(marks, step, mass, digit);
@@ -28,7 +28,7 @@ std::optional<Step> lockedInto(const PencilMarks& marks, Technique technique, in
     return ifProgress(std::move(step));
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Step> findPointing(const PencilMarks& marks)
 {
@@ -38,7 +38,7 @@ std::optional<Step> findPointing(const PencilMarks& marks)
             for (int k = 0; k < 3; ++k) {
                 const int row = houses::rowHouse(houses::rowOf(first) + k);
                 const int column = houses::columnHouse(houses::columnOf(first) + k);
-                for (int line : { row, column }) {
+                for (int line : {row, column}) {
                     if (auto step = lockedInto(marks, Technique::Pointing, houses::boxHouse(box), line, digit)) {
                         return step;
                     }
@@ -64,4 +64,4 @@ std::optional<Step> findClaiming(const PencilMarks& marks)
     return std::nullopt;
 }
 
-} // namespace techniques
+}  // namespace techniques

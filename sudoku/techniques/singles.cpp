@@ -5,9 +5,9 @@ namespace techniques {
 
 namespace {
 
-Step placement(Technique technique, int mass, int digit) { return Step { technique, { { mass, digit } }, {} }; }
+Step placement(Technique technique, int mass, int digit) { return Step{technique, {{mass, digit}}, {}}; }
 
-} // namespace
+}  // namespace
 
 std::optional<Step> findFullHouse(const PencilMarks& marks)
 {
@@ -50,4 +50,4 @@ std::optional<Step> findNakedSingle(const PencilMarks& marks)
     return std::nullopt;
 }
 
-} // namespace techniques
+}  // namespace techniques

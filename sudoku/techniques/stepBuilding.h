@@ -13,9 +13,9 @@ namespace techniques {
 // Notes the candidate as struck, once, if the mass still has it.
 inline void strike(const PencilMarks& marks, Step& step, int mass, int digit)
 {
-    const Candidate candidate { mass, digit };
-    if (marks.has(mass, digit)
-        && std::find(step.eliminated.begin(), step.eliminated.end(), candidate) == step.eliminated.end()) {
+    const Candidate candidate{mass, digit};
+    if (marks.has(mass, digit) &&
+        std::find(step.eliminated.begin(), step.eliminated.end(), candidate) == step.eliminated.end()) {
         step.eliminated.push_back(candidate);
     }
 }
@@ -25,7 +25,8 @@ template <typename Masses>
 void strikeWhereSeen(const PencilMarks& marks, Step& step, int digit, const Masses& seen)
 {
     for (int mass = 0; mass < houses::kMasses; ++mass) {
-        const bool seesAll = std::all_of(std::begin(seen), std::end(seen), [&](int other) { return houses::sees(mass, other); });
+        const bool seesAll =
+            std::all_of(std::begin(seen), std::end(seen), [&](int other) { return houses::sees(mass, other); });
         if (seesAll) {
             strike(marks, step, mass, digit);
         }
@@ -42,4 +43,4 @@ inline std::optional<Step> ifProgress(Step step)
 
 inline int lowestDigit(unsigned mask) { return __builtin_ctz(mask) + 1; }
 
-} // namespace techniques
+}  // namespace techniques

@@ -7,8 +7,8 @@ namespace techniques {
 
 namespace {
 
-constexpr std::array<Technique, 3> kNaked { Technique::NakedPair, Technique::NakedTriple, Technique::NakedQuad };
-constexpr std::array<Technique, 3> kHidden { Technique::HiddenPair, Technique::HiddenTriple, Technique::HiddenQuad };
+constexpr std::array<Technique, 3> kNaked{Technique::NakedPair, Technique::NakedTriple, Technique::NakedQuad};
+constexpr std::array<Technique, 3> kHidden{Technique::HiddenPair, Technique::HiddenTriple, Technique::HiddenQuad};
 
 // Calls visit with every subset of the nine-bit set that has the given size; stops at the
 // first visit that returns a step.
@@ -25,7 +25,7 @@ std::optional<Step> forEachSubset(unsigned eligible, int size, Visit visit)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Step> findNakedSubset(const PencilMarks& marks, int size)
 {
@@ -48,7 +48,7 @@ std::optional<Step> findNakedSubset(const PencilMarks& marks, int size)
             if (__builtin_popcount(digits) != size) {
                 return std::nullopt;
             }
-            Step found { kNaked[size - 2], {}, {} };
+            Step found{kNaked[size - 2], {}, {}};
             for (int i = 0; i < 9; ++i) {
                 for (int digit = 1; digit <= 9; ++digit) {
                     if (!(subset >> i & 1) && (digits & PencilMarks::maskOf(digit))) {
@@ -69,7 +69,7 @@ std::optional<Step> findHiddenSubset(const PencilMarks& marks, int size)
 {
     for (int house = 0; house < houses::kHouses; ++house) {
         const auto& cells = houses::cellsOf(house);
-        std::array<unsigned, 10> spots {};
+        std::array<unsigned, 10> spots{};
         unsigned eligible = 0;
         for (int digit = 1; digit <= 9; ++digit) {
             spots[digit] = marks.positions(house, digit);
@@ -88,7 +88,7 @@ std::optional<Step> findHiddenSubset(const PencilMarks& marks, int size)
             if (__builtin_popcount(where) != size) {
                 return std::nullopt;
             }
-            Step found { kHidden[size - 2], {}, {} };
+            Step found{kHidden[size - 2], {}, {}};
             for (int i = 0; i < 9; ++i) {
                 for (int digit = 1; digit <= 9; ++digit) {
                     if ((where >> i & 1) && !(subset & PencilMarks::maskOf(digit))) {
@@ -105,4 +105,4 @@ std::optional<Step> findHiddenSubset(const PencilMarks& marks, int size)
     return std::nullopt;
 }
 
-} // namespace techniques
+}  // namespace techniques

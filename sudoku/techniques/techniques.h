@@ -38,4 +38,4 @@ std::optional<Step> findXYChain(const PencilMarks& marks);
 // The finder of one rung of the ladder.
 std::optional<Step> find(Technique technique, const PencilMarks& marks);
 
-} // namespace techniques
+}  // namespace techniques

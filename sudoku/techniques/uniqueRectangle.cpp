@@ -19,8 +19,8 @@ std::optional<Step> findUniqueRectangle(const PencilMarks& marks)
                     if (!twoBoxes) {
                         continue;
                     }
-                    const std::array corners { houses::massAt(r1, c1), houses::massAt(r1, c2), houses::massAt(r2, c1),
-                        houses::massAt(r2, c2) };
+                    const std::array corners{houses::massAt(r1, c1), houses::massAt(r1, c2), houses::massAt(r2, c1),
+                                             houses::massAt(r2, c2)};
                     for (int odd = 0; odd < 4; ++odd) {
                         const int fourth = corners[odd];
                         unsigned pair = 0;
@@ -28,15 +28,15 @@ std::optional<Step> findUniqueRectangle(const PencilMarks& marks)
                         for (int k = 0; k < 4; ++k) {
                             const int mass = corners[k];
                             if (k != odd) {
-                                pattern = pattern && marks.isEmpty(mass) && marks.candidateCount(mass) == 2
-                                    && (pair == 0 || pair == marks.candidates(mass));
+                                pattern = pattern && marks.isEmpty(mass) && marks.candidateCount(mass) == 2 &&
+                                          (pair == 0 || pair == marks.candidates(mass));
                                 pair = marks.candidates(mass);
                             }
                         }
                         if (!pattern || (marks.candidates(fourth) & pair) != pair || marks.candidates(fourth) == pair) {
                             continue;
                         }
-                        Step step { Technique::UniqueRectangle, {}, {} };
+                        Step step{Technique::UniqueRectangle, {}, {}};
                         strike(marks, step, fourth, lowestDigit(pair));
                         strike(marks, step, fourth, lowestDigit(pair & (pair - 1)));
                         return step;
@@ -48,4 +48,4 @@ std::optional<Step> findUniqueRectangle(const PencilMarks& marks)
     return std::nullopt;
 }
 
-} // namespace techniques
+}  // namespace techniques

@@ -36,7 +36,7 @@ std::optional<Step> forEachPincerPair(const PencilMarks& marks, int pivot, unsig
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Step> findXYWing(const PencilMarks& marks)
 {
@@ -50,8 +50,8 @@ std::optional<Step> findXYWing(const PencilMarks& marks)
             if (xy & PencilMarks::maskOf(z)) {
                 return std::nullopt;
             }
-            Step found { Technique::XYWing, {}, {} };
-            strikeWhereSeen(marks, found, z, std::array { a, b });
+            Step found{Technique::XYWing, {}, {}};
+            strikeWhereSeen(marks, found, z, std::array{a, b});
             return ifProgress(std::move(found));
         });
         if (step) {
@@ -72,8 +72,8 @@ std::optional<Step> findXYZWing(const PencilMarks& marks)
             if ((marks.candidates(a) | marks.candidates(b)) != xyz) {
                 return std::nullopt;
             }
-            Step found { Technique::XYZWing, {}, {} };
-            strikeWhereSeen(marks, found, z, std::array { pivot, a, b });
+            Step found{Technique::XYZWing, {}, {}};
+            strikeWhereSeen(marks, found, z, std::array{pivot, a, b});
             return ifProgress(std::move(found));
         });
         if (step) {
@@ -94,7 +94,7 @@ std::optional<Step> findWWing(const PencilMarks& marks)
                 continue;
             }
             const unsigned pair = marks.candidates(a);
-            for (int linked : { lowestDigit(pair), lowestDigit(pair & (pair - 1)) }) {
+            for (int linked : {lowestDigit(pair), lowestDigit(pair & (pair - 1))}) {
                 const int other = lowestDigit(pair & ~PencilMarks::maskOf(linked));
                 // A house where the linked digit has exactly two places, one seen by each cell:
                 // one of them takes it, so a or b does not, and that one is the other digit.
@@ -108,12 +108,13 @@ std::optional<Step> findWWing(const PencilMarks& marks)
                     if (p == a || p == b || q == a || q == b) {
                         continue;
                     }
-                    const bool linksEnds = (houses::sees(p, a) && houses::sees(q, b)) || (houses::sees(p, b) && houses::sees(q, a));
+                    const bool linksEnds =
+                        (houses::sees(p, a) && houses::sees(q, b)) || (houses::sees(p, b) && houses::sees(q, a));
                     if (!linksEnds) {
                         continue;
                     }
-                    Step found { Technique::WWing, {}, {} };
-                    strikeWhereSeen(marks, found, other, std::array { a, b });
+                    Step found{Technique::WWing, {}, {}};
+                    strikeWhereSeen(marks, found, other, std::array{a, b});
                     if (auto step = ifProgress(std::move(found))) {
                         return step;
                     }
@@ -124,4 +125,4 @@ std::optional<Step> findWWing(const PencilMarks& marks)
     return std::nullopt;
 }
 
-} // namespace techniques
+}  // namespace techniques

@@ -25,7 +25,8 @@ struct RecordingDelegate : NumberLayerDelegate {
 // The board on a headless screen at the play screen's place, lower-left corner at (0, 188).
 class NumberLayerTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         auto& files = engine::FileUtils::getInstance();
         files.setResourceRoot(NP_RESOURCES_DIR);
         files.setSearchPaths({"hd"});
@@ -45,14 +46,17 @@ protected:
     void TearDown() override { engine::Director::destroyInstance(); }
 
     // Screen point of the centre of a mass.
-    static engine::Vec2 centreOf(int mass) {
+    static engine::Vec2 centreOf(int mass)
+    {
         const BoardPoint centre = massCentre(mass);
         return {centre.x, centre.y};
     }
-    void touch(engine::TouchPhase phase, engine::Vec2 point) {
+    void touch(engine::TouchPhase phase, engine::Vec2 point)
+    {
         engine::Director::getInstance()->injectTouch(phase, point);
     }
-    void tap(int mass) {
+    void tap(int mass)
+    {
         touch(engine::TouchPhase::Began, centreOf(mass));
         touch(engine::TouchPhase::Ended, centreOf(mass));
     }
@@ -64,9 +68,11 @@ protected:
 
 }  // namespace
 
-TEST_F(NumberLayerTest, CreateNumberShowsGivensFixedAndSavedInputsAndSelectsNothing) {
+TEST_F(NumberLayerTest, CreateNumberShowsGivensFixedAndSavedInputsAndSelectsNothing)
+{
     picojson::value saved;
-    ASSERT_TRUE(picojson::parse(saved, R"({"0":{"memo":["4","1"],"number":""},"2":{"memo":["9"],"number":"7"}})").empty());
+    ASSERT_TRUE(
+        picojson::parse(saved, R"({"0":{"memo":["4","1"],"number":""},"2":{"memo":["9"],"number":"7"}})").empty());
     board->createNumber(kQuestion, saved.get<picojson::object>());
     EXPECT_EQ(board->getSelectMass(), -1);
     EXPECT_TRUE(board->getMass(1)->getIsFixed());
@@ -80,7 +86,8 @@ TEST_F(NumberLayerTest, CreateNumberShowsGivensFixedAndSavedInputsAndSelectsNoth
     EXPECT_EQ(board->getMassSelect()->getOpacity(), 0) << "no selection square before the first selection";
 }
 
-TEST_F(NumberLayerTest, CellsAndSquaresSitOnTheGridWithGaps) {
+TEST_F(NumberLayerTest, CellsAndSquaresSitOnTheGridWithGaps)
+{
     const engine::Rect mass0 = board->getMass(0)->getBoundingBox();
     EXPECT_NEAR(mass0.getMinX(), 0, 1e-3);
     EXPECT_NEAR(mass0.getMinY(), 285.2, 1e-3);
@@ -90,7 +97,8 @@ TEST_F(NumberLayerTest, CellsAndSquaresSitOnTheGridWithGaps) {
     EXPECT_NEAR(board->getMass(40)->getBoundingBox().getMinX(), 142.6, 1e-3);
 }
 
-TEST_F(NumberLayerTest, TapsSelectAndRepeatedTapsAskForTheCheckSheet) {
+TEST_F(NumberLayerTest, TapsSelectAndRepeatedTapsAskForTheCheckSheet)
+{
     touch(engine::TouchPhase::Began, {10, 100});  // below the board: not claimed
     touch(engine::TouchPhase::Ended, {10, 100});
     EXPECT_EQ(board->getSelectMass(), -1);
@@ -112,7 +120,8 @@ TEST_F(NumberLayerTest, TapsSelectAndRepeatedTapsAskForTheCheckSheet) {
     EXPECT_EQ(delegate.checked, (std::vector<int>{40, 40, 1, 1, 40}));
 }
 
-TEST_F(NumberLayerTest, DraggingMovesTheSelectionOverInputMassesOnly) {
+TEST_F(NumberLayerTest, DraggingMovesTheSelectionOverInputMassesOnly)
+{
     touch(engine::TouchPhase::Began, centreOf(0));
     touch(engine::TouchPhase::Moved, centreOf(1));  // given: the selection stays on 0
     EXPECT_EQ(board->getSelectMass(), 0);
@@ -128,7 +137,8 @@ TEST_F(NumberLayerTest, DraggingMovesTheSelectionOverInputMassesOnly) {
     EXPECT_TRUE(delegate.checked.empty()) << "a cancelled touch asks nothing";
 }
 
-TEST_F(NumberLayerTest, MoveSelectMassSkipsFixedAndSelectedMasses) {
+TEST_F(NumberLayerTest, MoveSelectMassSkipsFixedAndSelectedMasses)
+{
     board->moveSelectMass(1);
     EXPECT_EQ(board->getSelectMass(), -1);
     for (int mass : {0, 9, 80, 72, 40}) {
@@ -143,7 +153,8 @@ TEST_F(NumberLayerTest, MoveSelectMassSkipsFixedAndSelectedMasses) {
     }
 }
 
-TEST_F(NumberLayerTest, EdgesOfTheBoardSelectTheBorderMass) {
+TEST_F(NumberLayerTest, EdgesOfTheBoardSelectTheBorderMass)
+{
     touch(engine::TouchPhase::Began, {80, 508});  // the top edge
     touch(engine::TouchPhase::Ended, {80, 508});
     EXPECT_EQ(board->getSelectMass(), 2);
@@ -152,7 +163,8 @@ TEST_F(NumberLayerTest, EdgesOfTheBoardSelectTheBorderMass) {
     EXPECT_EQ(board->getSelectMass(), 35);
 }
 
-TEST_F(NumberLayerTest, RecolouringReachesEveryShownDigit) {
+TEST_F(NumberLayerTest, RecolouringReachesEveryShownDigit)
+{
     board->moveSelectMass(0);
     board->inputNumber(5);
     board->moveSelectMass(9);
@@ -165,5 +177,6 @@ TEST_F(NumberLayerTest, RecolouringReachesEveryShownDigit) {
     EXPECT_EQ(board->getMass(4)->getNumberLabel()->getTextColor().rgb(), (engine::Color3B{255, 77, 77})) << "given 5";
     EXPECT_EQ(board->getMass(9)->getMemoNumberLabels()[4]->getTextColor().rgb(), (engine::Color3B{180, 180, 180}));
     EXPECT_EQ(board->getMass(9)->getNumberLabel()->getTextColor().rgb(), (engine::Color3B{0, 0, 0}));
-    EXPECT_EQ(board->getMass(3)->getNumberLabel()->getTextColor().rgb(), (engine::Color3B{0, 80, 255})) << "a 4, not a 5";
+    EXPECT_EQ(board->getMass(3)->getNumberLabel()->getTextColor().rgb(), (engine::Color3B{0, 80, 255}))
+        << "a 4, not a 5";
 }

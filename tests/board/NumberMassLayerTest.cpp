@@ -9,33 +9,37 @@
 namespace {
 
 // The memo digits the cell shows: text set and label visible.
-std::string shownMemo(const NumberMassLayer* cell) {
+std::string shownMemo(const NumberMassLayer* cell)
+{
     std::string digits;
     for (const engine::Label* label : cell->getMemoNumberLabels()) {
-        if (!label->getString().empty() && label->isVisible()) digits += label->getString();
+        if (!label->getString().empty() && label->isVisible())
+            digits += label->getString();
     }
     return digits;
 }
 
-std::string memoText(const NumberMassLayer* cell) {
+std::string memoText(const NumberMassLayer* cell)
+{
     std::string digits;
-    for (const engine::Label* label : cell->getMemoNumberLabels()) digits += label->getString();
+    for (const engine::Label* label : cell->getMemoNumberLabels())
+        digits += label->getString();
     return digits;
 }
 
-engine::Color3B numberColor(const NumberMassLayer* cell) {
-    return cell->getNumberLabel()->getTextColor().rgb();
-}
+engine::Color3B numberColor(const NumberMassLayer* cell) { return cell->getNumberLabel()->getTextColor().rgb(); }
 
 class NumberMassLayerTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         cell = NumberMassLayer::create();
         cell->retain();
         cell->setContentSize({34.4f, 34.4f});
         cell->initMemoNumberLabels();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         cell->release();
         engine::AutoreleasePool::getInstance().drain();
     }
@@ -45,10 +49,11 @@ protected:
 
 }  // namespace
 
-TEST_F(NumberMassLayerTest, MemoDigitsSitLikeAKeypad) {
+TEST_F(NumberMassLayerTest, MemoDigitsSitLikeAKeypad)
+{
     const auto& memo = cell->getMemoNumberLabels();
     ASSERT_EQ(memo.size(), 9u);
-    EXPECT_NEAR(memo[0]->getPosition().x, 5.733333, 1e-3);   // 1 top-left
+    EXPECT_NEAR(memo[0]->getPosition().x, 5.733333, 1e-3);  // 1 top-left
     EXPECT_NEAR(memo[0]->getPosition().y, 28.666666, 1e-3);
     EXPECT_NEAR(memo[4]->getPosition().x, 17.2, 1e-3);       // 5 centre
     EXPECT_NEAR(memo[8]->getPosition().x, 28.666666, 1e-3);  // 9 bottom-right
@@ -57,7 +62,8 @@ TEST_F(NumberMassLayerTest, MemoDigitsSitLikeAKeypad) {
     EXPECT_EQ(cell->getNumberLabel()->getSystemFontSize(), 24);
 }
 
-TEST_F(NumberMassLayerTest, ANumberHidesTheMemoAndErasingShowsItAgain) {
+TEST_F(NumberMassLayerTest, ANumberHidesTheMemoAndErasingShowsItAgain)
+{
     cell->setMemoNumber(1);
     cell->setMemoNumber(3);
     cell->setNumber(5);
@@ -73,7 +79,8 @@ TEST_F(NumberMassLayerTest, ANumberHidesTheMemoAndErasingShowsItAgain) {
     EXPECT_EQ(shownMemo(cell), "13");
 }
 
-TEST_F(NumberMassLayerTest, MemoListReplacesTheMemoAndIgnoresWhatIsNoDigit) {
+TEST_F(NumberMassLayerTest, MemoListReplacesTheMemoAndIgnoresWhatIsNoDigit)
+{
     cell->setMemoNumber(5);
     cell->setMemoNumbers({picojson::value("2"), picojson::value("7")});
     EXPECT_EQ(shownMemo(cell), "27");
@@ -84,7 +91,8 @@ TEST_F(NumberMassLayerTest, MemoListReplacesTheMemoAndIgnoresWhatIsNoDigit) {
     EXPECT_EQ(memoText(cell), "");
 }
 
-TEST_F(NumberMassLayerTest, NewMemoLabelsReplaceTheOldOnes) {
+TEST_F(NumberMassLayerTest, NewMemoLabelsReplaceTheOldOnes)
+{
     cell->setMemoNumber(3);
     cell->initMemoNumberLabels();
     EXPECT_EQ(cell->getChildrenCount(), 10u) << "the number and nine memo labels";
@@ -93,7 +101,8 @@ TEST_F(NumberMassLayerTest, NewMemoLabelsReplaceTheOldOnes) {
     }
 }
 
-TEST_F(NumberMassLayerTest, AFixedCellIgnoresEveryEdit) {
+TEST_F(NumberMassLayerTest, AFixedCellIgnoresEveryEdit)
+{
     cell->setMemoNumber(2);
     cell->getNumberLabel()->setString("8");
     cell->setIsFixed(true);
@@ -105,7 +114,8 @@ TEST_F(NumberMassLayerTest, AFixedCellIgnoresEveryEdit) {
     EXPECT_EQ(memoText(cell), "2");
 }
 
-TEST_F(NumberMassLayerTest, ColoursFollowTheCheckState) {
+TEST_F(NumberMassLayerTest, ColoursFollowTheCheckState)
+{
     const engine::Color3B fixed{0, 80, 255}, input{0, 0, 0}, check{255, 77, 77}, batsu{180, 180, 180};
     struct Case {
         bool isFixed;

@@ -4,7 +4,8 @@
 
 using namespace boardGeometry;
 
-TEST(BoardGeometry, CrossMassNumberListsRowColumnThenRestOfBox) {
+TEST(BoardGeometry, CrossMassNumberListsRowColumnThenRestOfBox)
+{
     EXPECT_EQ(getCrossMassNumber(0),
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 18, 27, 36, 45, 54, 63, 72, 10, 11, 19, 20}));
     EXPECT_EQ(getCrossMassNumber(40),
@@ -13,22 +14,25 @@ TEST(BoardGeometry, CrossMassNumberListsRowColumnThenRestOfBox) {
               (std::vector<int>{72, 73, 74, 75, 76, 77, 78, 79, 8, 17, 26, 35, 44, 53, 62, 71, 60, 61, 69, 70}));
 }
 
-TEST(BoardGeometry, MassPositionsLeaveGapsBetweenMassesAndWiderOnesBetweenBoxes) {
+TEST(BoardGeometry, MassPositionsLeaveGapsBetweenMassesAndWiderOnesBetweenBoxes)
+{
     const float expected[] = {0, 35.4f, 70.8f, 107.2f, 142.6f, 178.0f, 214.4f, 249.8f, 285.2f};
-    for (int k = 0; k < 9; ++k) EXPECT_NEAR(getMassPosition(k), expected[k], 1e-4) << k;
+    for (int k = 0; k < 9; ++k)
+        EXPECT_NEAR(getMassPosition(k), expected[k], 1e-4) << k;
 }
 
-TEST(BoardGeometry, HitGridIsNineEqualBands) {
+TEST(BoardGeometry, HitGridIsNineEqualBands)
+{
     struct Case {
         float x, y;
         int mass;
     };
     const float band = 320.0f / 9.0f;
     const Case cases[] = {
-        {1, 1, 0},          {319, 1, 8},         {1, 319, 72},  {319, 319, 80},
-        {band, 1, 1},       {band - 0.01f, 1, 0},  // a column boundary belongs to the right
-        {1, band, 0},       {1, band + 0.01f, 9},  // a row boundary belongs to the row above
-        {35.45f, 35.45f, 0},                       // the gap between masses still hits a mass
+        {1, 1, 0},           {319, 1, 8},          {1, 319, 72},
+        {319, 319, 80},      {band, 1, 1},         {band - 0.01f, 1, 0},  // a column boundary belongs to the right
+        {1, band, 0},        {1, band + 0.01f, 9},                        // a row boundary belongs to the row above
+        {35.45f, 35.45f, 0},                                              // the gap between masses still hits a mass
     };
     for (const Case& c : cases) {
         EXPECT_EQ(getMassFromPosition(c.x, c.y, 320, 320), c.mass) << c.x << "," << c.y;
@@ -40,7 +44,8 @@ TEST(BoardGeometry, HitGridIsNineEqualBands) {
     EXPECT_EQ(getMassInsideBoard(320, 0, 320, 320), 8) << "top-right corner";
 }
 
-TEST(BoardGeometry, MassCornerPointMapsBackToTheMass) {
+TEST(BoardGeometry, MassCornerPointMapsBackToTheMass)
+{
     const float band = 320.0f / 9.0f;
     for (int mass = 0; mass < 81; ++mass) {
         const float x = band * static_cast<float>(mass % 9);

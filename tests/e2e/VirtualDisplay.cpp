@@ -1,18 +1,20 @@
 #include "VirtualDisplay.h"
 
-#include <csignal>
-#include <string>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <string>
 
 extern char** environ;
 
-VirtualDisplay::VirtualDisplay(const std::string& size) {
+VirtualDisplay::VirtualDisplay(const std::string& size)
+{
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return;
+    if (pipe(pipeEnds) != 0)
+        return;
     // Xvfb picks a free display number itself and writes it to descriptor 3.
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -33,13 +35,17 @@ VirtualDisplay::VirtualDisplay(const std::string& size) {
     std::string number;
     pollfd ready = {pipeEnds[0], POLLIN, 0};
     char c = 0;
-    while (poll(&ready, 1, 10000) > 0 && read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
+    while (poll(&ready, 1, 10000) > 0 && read(pipeEnds[0], &c, 1) == 1 && c != '\n')
+        number += c;
     close(pipeEnds[0]);
-    if (!number.empty() && c == '\n') name_ = ":" + number;
+    if (!number.empty() && c == '\n')
+        name_ = ":" + number;
 }
 
-VirtualDisplay::~VirtualDisplay() {
-    if (server_ <= 0) return;
+VirtualDisplay::~VirtualDisplay()
+{
+    if (server_ <= 0)
+        return;
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
 }

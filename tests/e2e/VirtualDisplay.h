@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 // A private X server (Xvfb) for running the program in a real window with no screen attached.
 class VirtualDisplay {

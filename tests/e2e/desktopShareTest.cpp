@@ -4,17 +4,18 @@
 #include "programRun.h"
 #include "support/TemporaryDirectory.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // The question and answer of the first built-in beginner puzzle.
-std::pair<std::string, std::string> firstBeginnerPuzzle() {
+std::pair<std::string, std::string> firstBeginnerPuzzle()
+{
     sqlite3* db = nullptr;
     std::pair<std::string, std::string> puzzle;
     // Immutable: a reader of the shipped file must leave no log or index files beside it.
@@ -35,12 +36,14 @@ std::pair<std::string, std::string> firstBeginnerPuzzle() {
 }
 
 // Into the first beginner puzzle, every answer keyed in: the clear dialog is up.
-std::string solveFirstBeginnerPuzzle() {
+std::string solveFirstBeginnerPuzzle()
+{
     auto [question, answer] = firstBeginnerPuzzle();
     std::string script = "wait 1\ntap 160 444\nwait 1\ntap 160 484\nwait 1.5\n";
     const float mass = 320.0f / 9;
     for (int i = 0; i < 81 && question.size() == 81; ++i) {
-        if (question[i] != '0') continue;
+        if (question[i] != '0')
+            continue;
         script += "tap " + std::to_string((float(i % 9) + 0.5f) * mass) + " " +
                   std::to_string(508 - (float(i / 9) + 0.5f) * mass) + "\n";
         script += std::string("tap @Button_") + answer[i] + "\n";
@@ -49,18 +52,22 @@ std::string solveFirstBeginnerPuzzle() {
 }
 
 // The text of the notice in a dump, or "" when none shows.
-std::string noticeIn(const std::string& dump) {
+std::string noticeIn(const std::string& dump)
+{
     const std::string field = "\"name\": \"playerNoticeText\", \"tag\": -1, \"text\": \"";
     size_t at = dump.find(field);
-    if (at == std::string::npos) return "";
+    if (at == std::string::npos)
+        return "";
     at += field.size();
     return dump.substr(at, dump.find('"', at) - at);
 }
 
 class DesktopShare : public testing::Test {
 protected:
-    void SetUp() override {
-        if (!display.isRunning()) GTEST_SKIP() << "no Xvfb to open a window on";
+    void SetUp() override
+    {
+        if (!display.isRunning())
+            GTEST_SKIP() << "no Xvfb to open a window on";
         fs::create_directories(home + "config");
         fs::create_directories(home + "Pictures");
         std::ofstream(home + "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n";
@@ -68,13 +75,15 @@ protected:
     }
 
     // An xdg-open that notes the address it was given and ends with `status`.
-    void opener(int status) {
-        std::ofstream(dir + "bin/xdg-open") << "#!/bin/sh\necho \"$1\" >> \"$HOME/opened.txt\"\nexit " << status
-                                            << "\n";
+    void opener(int status)
+    {
+        std::ofstream(dir + "bin/xdg-open")
+            << "#!/bin/sh\necho \"$1\" >> \"$HOME/opened.txt\"\nexit " << status << "\n";
         fs::permissions(dir + "bin/xdg-open", fs::perms::owner_all);
     }
 
-    ProgramRun play(const std::string& script) {
+    ProgramRun play(const std::string& script)
+    {
         return runNumberplace({"--writable-dir", dir + "data", "--lang", "en", "--script", "-"}, script, dir,
                               {"DISPLAY=" + display.name(), "HOME=" + home, "XDG_CONFIG_HOME=" + home + "config",
                                "PATH=" + dir + "bin:" + std::getenv("PATH"), "ASAN_OPTIONS=detect_leaks=0"});
@@ -86,13 +95,15 @@ protected:
     std::string home = dir + "home/";
 };
 
-TEST_F(DesktopShare, TheSharedPictureIsKeptInThePicturesFolderAndTheNoticeSaysWhere) {
+TEST_F(DesktopShare, TheSharedPictureIsKeptInThePicturesFolderAndTheNoticeSaysWhere)
+{
     opener(0);
     ProgramRun shared = play(solveFirstBeginnerPuzzle() + "tap \"Share\"\nwait 0.5\ndump shared.json\nquit\n");
     ASSERT_EQ(shared.status, 0) << shared.err;
 
     std::vector<fs::path> kept;
-    for (const auto& entry : fs::directory_iterator(home + "Pictures")) kept.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(home + "Pictures"))
+        kept.push_back(entry.path());
     ASSERT_EQ(kept.size(), 1u);
     const std::string name = kept[0].filename().string();
     EXPECT_EQ(name.rfind("NumberPlace 20", 0), 0u) << name;
@@ -102,10 +113,12 @@ TEST_F(DesktopShare, TheSharedPictureIsKeptInThePicturesFolderAndTheNoticeSaysWh
     EXPECT_EQ(readFile(home + "opened.txt").rfind("https://twitter.com/intent/tweet?text=", 0), 0u);
 }
 
-TEST_F(DesktopShare, WhenNoPageCanBeOpenedTheGameSaysSoOnce) {
+TEST_F(DesktopShare, WhenNoPageCanBeOpenedTheGameSaysSoOnce)
+{
     opener(3);
-    ProgramRun rated = play("wait 1\ntap \"Rate App\"\nwait 1\ndump first.json\nwait 4\n"
-                            "tap \"Rate App\"\nwait 1\ndump second.json\nquit\n");
+    ProgramRun rated = play(
+        "wait 1\ntap \"Rate App\"\nwait 1\ndump first.json\nwait 4\n"
+        "tap \"Rate App\"\nwait 1\ndump second.json\nquit\n");
     ASSERT_EQ(rated.status, 0) << rated.err;
     EXPECT_EQ(noticeIn(readFile(dir + "first.json")),
               "Pages cannot be opened here: no web browser could be started. Is xdg-utils installed?");

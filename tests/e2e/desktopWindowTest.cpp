@@ -6,10 +6,10 @@
 #include "support/TemporaryDirectory.h"
 
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -19,9 +19,11 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
 
-    explicit Picture(const std::string& path) {
+    explicit Picture(const std::string& path)
+    {
         SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (!loaded) return;
+        if (!loaded)
+            return;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         width = rgba->w;
@@ -33,12 +35,14 @@ struct Picture {
             }
         SDL_FreeSurface(rgba);
     }
-    bool is(int x, int y, std::array<uint8_t, 3> colour) const {
+    bool is(int x, int y, std::array<uint8_t, 3> colour) const
+    {
         const uint8_t* p = &rgb[(size_t(y) * width + x) * 3];
         return p[0] == colour[0] && p[1] == colour[1] && p[2] == colour[2];
     }
     // The lengths of the runs of `colour` along a column or a row, from `from` to `to` pixels.
-    std::vector<int> runs(std::array<uint8_t, 3> colour, bool alongColumn, int at, int from, int to) const {
+    std::vector<int> runs(std::array<uint8_t, 3> colour, bool alongColumn, int at, int from, int to) const
+    {
         std::vector<int> found;
         int length = 0;
         for (int i = from; i <= to; ++i) {
@@ -56,14 +60,16 @@ struct Picture {
 const std::array<uint8_t, 3> thinLine = {216, 208, 192};
 const std::array<uint8_t, 3> thickLine = {43, 45, 66};
 
-bool allEqual(const std::vector<int>& widths) {
+bool allEqual(const std::vector<int>& widths)
+{
     return std::adjacent_find(widths.begin(), widths.end(), std::not_equal_to<>()) == widths.end();
 }
 
 class DesktopWindow : public testing::Test {
 protected:
     // Runs the game in a window on `display` with `script`; the frame files land in `dir`.
-    ProgramRun window(const VirtualDisplay& display, std::vector<std::string> args, const std::string& script) {
+    ProgramRun window(const VirtualDisplay& display, std::vector<std::string> args, const std::string& script)
+    {
         args.insert(args.end(), {"--writable-dir", dir + "data", "--script", "-"});
         // The desktop's X and GL libraries keep memory to the end: no leak check here.
         return runNumberplace(args, script, dir, {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
@@ -72,16 +78,19 @@ protected:
     const std::string dir = scratch.path();
 };
 
-TEST_F(DesktopWindow, WithoutADisplayItSaysToUseHeadlessAndStopsWithStatusOne) {
+TEST_F(DesktopWindow, WithoutADisplayItSaysToUseHeadlessAndStopsWithStatusOne)
+{
     ProgramRun run = runNumberplace({"--writable-dir", dir + "data"}, "", dir);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
 }
 
-TEST_F(DesktopWindow, NeverOpensLargerThanTheScreenAndComesBackAtTheSizeItWasLeft) {
+TEST_F(DesktopWindow, NeverOpensLargerThanTheScreenAndComesBackAtTheSizeItWasLeft)
+{
     VirtualDisplay small("800x600");
-    if (!small.isRunning()) GTEST_SKIP() << "no Xvfb to open a window on";
+    if (!small.isRunning())
+        GTEST_SKIP() << "no Xvfb to open a window on";
     struct Case {
         std::vector<std::string> args;
         int width, height;
@@ -101,9 +110,11 @@ TEST_F(DesktopWindow, NeverOpensLargerThanTheScreenAndComesBackAtTheSizeItWasLef
     EXPECT_NE(readFile(dir + "data/UserSettings.xml").find("desktopWindowWidth"), std::string::npos);
 }
 
-TEST_F(DesktopWindow, ASecondGameRefusedTheFolderWritesNothingInIt) {
+TEST_F(DesktopWindow, ASecondGameRefusedTheFolderWritesNothingInIt)
+{
     VirtualDisplay small("800x600");
-    if (!small.isRunning()) GTEST_SKIP() << "no Xvfb to open a window on";
+    if (!small.isRunning())
+        GTEST_SKIP() << "no Xvfb to open a window on";
     ASSERT_EQ(window(small, {"--scale", "1"}, "wait 0.3\n").status, 0);
     RunningNumberplace first({"--headless", "--writable-dir", dir + "data", "--script", "-"}, dir);
     first.send("dump " + dir + "first.json\n");
@@ -124,14 +135,17 @@ TEST_F(DesktopWindow, ASecondGameRefusedTheFolderWritesNothingInIt) {
     EXPECT_EQ(first.finish().status, 0);
 }
 
-TEST_F(DesktopWindow, EveryLineOfOneKindHasOneWidthAtEveryWindowSize) {
+TEST_F(DesktopWindow, EveryLineOfOneKindHasOneWidthAtEveryWindowSize)
+{
     VirtualDisplay display;
-    if (!display.isRunning()) GTEST_SKIP() << "no Xvfb to open a window on";
+    if (!display.isRunning())
+        GTEST_SKIP() << "no Xvfb to open a window on";
     for (const char* scale : {"1", "1.5", "1.72"}) {
         std::filesystem::remove_all(dir + "data");
         const std::string list = dir + "list.png", play = dir + "play.png";
-        ProgramRun run = window(display, {"--scale", scale},
-                                "wait 0.3\ntap 160 444\nwait 1\nframe " + list + "\ntap 160 484\nwait 1.5\nframe " + play + "\n");
+        ProgramRun run =
+            window(display, {"--scale", scale},
+                   "wait 0.3\ntap 160 444\nwait 1\nframe " + list + "\ntap 160 484\nwait 1.5\nframe " + play + "\n");
         ASSERT_EQ(run.status, 0) << run.err;
         const Picture rows(list), board(play);
         const float s = std::min(float(board.width) / 320, float(board.height) / 548);

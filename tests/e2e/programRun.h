@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 // One run of the `numberplace` program: its exit status and what it printed.
 struct ProgramRun {
-    int status = -1;   // the exit status, or 128 + the signal that ended it
+    int status = -1;  // the exit status, or 128 + the signal that ended it
     std::string out;
     std::string err;
 };

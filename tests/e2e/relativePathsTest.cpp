@@ -2,9 +2,9 @@
 #include "programRun.h"
 #include "support/TemporaryDirectory.h"
 
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,7 +16,8 @@ protected:
     std::string dir = scratch.path();
 };
 
-TEST_F(RelativePaths, ResourcesWritableDirAndScriptWorkFromTheCurrentDirectory) {
+TEST_F(RelativePaths, ResourcesWritableDirAndScriptWorkFromTheCurrentDirectory)
+{
     std::string resources = fs::relative(NP_RESOURCES_DIR, dir).string();
     std::ofstream(dir + "play.txt") << "wait 1\ndump list.json\n";
     ProgramRun ok = runNumberplace(
@@ -28,7 +29,8 @@ TEST_F(RelativePaths, ResourcesWritableDirAndScriptWorkFromTheCurrentDirectory) 
     EXPECT_EQ(ok.err.find("cannot"), std::string::npos) << ok.err;
 }
 
-TEST_F(RelativePaths, NoShippedDatabaseIsAClearErrorNotAnEmptyGame) {
+TEST_F(RelativePaths, NoShippedDatabaseIsAClearErrorNotAnEmptyGame)
+{
     fs::create_directories(dir + "not-resources");
     ProgramRun missing =
         runNumberplace({"--headless", "--resources", "not-resources", "--writable-dir", "data"}, "", dir);

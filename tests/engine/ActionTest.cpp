@@ -33,7 +33,7 @@ TEST_F(Actions, ScaleAndFadeSideBySideEndExactlyOnTheirValues)
     EXPECT_EQ(panel->getOpacity(), 255);
     EXPECT_EQ(panel->getNumberOfRunningActions(), 0u);
 
-    panel->runAction(ScaleTo::create(0.1, 0.0f, 1.0f)); // the scroll bar collapsing
+    panel->runAction(ScaleTo::create(0.1, 0.0f, 1.0f));  // the scroll bar collapsing
     frames(3);
     EXPECT_EQ(panel->getScaleX(), 0.0f);
     EXPECT_EQ(panel->getScaleY(), 1.0f);
@@ -45,10 +45,10 @@ TEST_F(Actions, SequenceRunsInOrderCallsAndRemovesItsNode)
     auto* dialog = Node::create();
     scene->addChild(dialog);
     std::vector<std::string> log;
-    dialog->runAction(Sequence::create({FadeTo::create(0.15, 0),
-                                        CallFunction::create([&log, dialog] { log.push_back("faded " + std::to_string(dialog->getOpacity())); }),
-                                        RemoveSelf::create(),
-                                        CallFunction::create([&log] { log.push_back("after removal"); })}));
+    dialog->runAction(Sequence::create(
+        {FadeTo::create(0.15, 0),
+         CallFunction::create([&log, dialog] { log.push_back("faded " + std::to_string(dialog->getOpacity())); }),
+         RemoveSelf::create(), CallFunction::create([&log] { log.push_back("after removal"); })}));
     frames(4);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(scene->getChildrenCount(), 1u);
@@ -62,13 +62,13 @@ TEST_F(Actions, SideBySideActionsStopWhenOneOfThemRemovesTheNode)
 {
     auto* scene = runScene();
     auto* node = Node::create();
-    node->retain(); // the test looks at it after it left
+    node->retain();  // the test looks at it after it left
     scene->addChild(node);
     node->setOpacity(0);
     node->runAction(Parallel::create({RemoveSelf::create(), FadeTo::create(0.3, 255)}));
     frames(2);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
-    EXPECT_EQ(node->getOpacity(), 0); // the fade stopped with the cleanup
+    EXPECT_EQ(node->getOpacity(), 0);  // the fade stopped with the cleanup
     node->release();
 }
 
@@ -76,11 +76,11 @@ TEST_F(Actions, StoppedAndOffStageActionsDoNotAdvance)
 {
     auto* scene = runScene();
     auto* node = Node::create();
-    node->retain(); // kept off stage for a while
+    node->retain();  // kept off stage for a while
     node->setOpacity(0);
     node->runAction(FadeTo::create(0.1, 200));
     frames(5);
-    EXPECT_EQ(node->getOpacity(), 0); // not on stage yet
+    EXPECT_EQ(node->getOpacity(), 0);  // not on stage yet
     scene->addChild(node);
     node->release();
     frames(5);

@@ -23,9 +23,9 @@ protected:
         director->getView()->setDesignResolutionSize(320, 548, engine::ResolutionPolicy::ShowAll);
         director->setContentScaleFactor(2);
         director->setAnimationInterval(1.0 / 30);
-        writableDir_ = std::filesystem::temp_directory_path() /
-                       ("engine-test-" + std::to_string(::getpid()) + "-" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        writableDir_ =
+            std::filesystem::temp_directory_path() / ("engine-test-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(writableDir_);
         engine::FileUtils::getInstance().setWritablePath(writableDir_.string());
         engine::FileUtils::getInstance().setResourceRoot(NP_TEST_DATA_DIR "/engine/data");

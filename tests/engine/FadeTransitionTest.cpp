@@ -54,7 +54,7 @@ engine::Scene* sceneWith(const std::string& name)
     return scene;
 }
 
-} // namespace
+}  // namespace
 
 using FadeTransitionOrder = EngineTest;
 
@@ -66,12 +66,12 @@ TEST_F(FadeTransitionOrder, NewSceneEntersAtOnceAndFinishesWithTheFadeOldOneLeav
 
     events.clear();
     director()->replaceScene(engine::FadeTransition::create(0.5f, sceneWith("play")));
-    EXPECT_TRUE(events.empty()); // the change waits for the end of the frame
+    EXPECT_TRUE(events.empty());  // the change waits for the end of the frame
     frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"list exitStarted", "play resume", "play enter"}));
 
     events.clear();
-    frames(14); // 15 frames of 1/30 s make the 0.5 s
+    frames(14);  // 15 frames of 1/30 s make the 0.5 s
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(director()->isInTransition());
     frames(1);
@@ -88,8 +88,8 @@ TEST_F(FadeTransitionOrder, ASecondChangeDuringTheFadeWaitsForItsEnd)
     events.clear();
     director()->replaceScene(engine::FadeTransition::create(0.5f, sceneWith("c")));
     frames(11);
-    EXPECT_EQ(events, (std::vector<std::string>{"a exit", "b enterFinished", "a destroyed", "b exitStarted",
-                                                "c resume", "c enter"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a exit", "b enterFinished", "a destroyed", "b exitStarted", "c resume",
+                                                "c enter"}));
     frames(15);
     EXPECT_EQ(director()->getRunningScene()->getChildren().front()->getName(), "c");
 }

@@ -5,11 +5,11 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/formatString.h"
 
+#include <pwd.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
-#include <pwd.h>
 #include <thread>
-#include <unistd.h>
 
 using engine::FileUtils;
 using engine::HostMethods;
@@ -23,9 +23,10 @@ TEST_F(FilesAndHost, NamesResolveThroughTheSearchPathThenTheRoot)
     EXPECT_EQ(files.fullPathForFilename("block.png"), root + "hd/block.png");
     EXPECT_EQ(files.fullPathForFilename("publish/sheet.plist"), root + "publish/sheet.plist");
     EXPECT_EQ(files.fullPathForFilename("missing.png"), "");
-    EXPECT_EQ(files.fullPathForFilename("hd"), ""); // a folder is no file
+    EXPECT_EQ(files.fullPathForFilename("hd"), "");  // a folder is no file
     EXPECT_TRUE(files.isFileExist("publish/sheet.png"));
-    EXPECT_EQ(files.getDataFromFile("publish/sheet.png").size(), std::filesystem::file_size(root + "publish/sheet.png"));
+    EXPECT_EQ(files.getDataFromFile("publish/sheet.png").size(),
+              std::filesystem::file_size(root + "publish/sheet.png"));
     EXPECT_TRUE(files.getStringFromFile("missing.txt").empty());
 
     std::string writable = files.getWritablePath();
@@ -105,7 +106,8 @@ TEST_F(FilesAndHost, HostMethodsAreFoundByClassNameAndSignature)
                          return std::string();
                      });
     EXPECT_EQ(HostMethods::find("org/numberplace/AppActivity", "openUrl", "()V"), nullptr);
-    const HostMethods::Method* method = HostMethods::find("org/numberplace/AppActivity", "openUrl", "(Ljava/lang/String;)V");
+    const HostMethods::Method* method =
+        HostMethods::find("org/numberplace/AppActivity", "openUrl", "(Ljava/lang/String;)V");
     ASSERT_NE(method, nullptr);
     (*method)({"https://example.org"});
     EXPECT_EQ(called, std::vector<std::string>{"https://example.org"});
@@ -121,13 +123,13 @@ TEST_F(FilesAndHost, ResultsFromAnotherThreadArriveOnTheMainThreadWithTheNextFra
         results.push_back(code);
         onMainThread = director()->isMainThread();
     });
-    HostMethods::callBack("SocialShare.onResult", 0); // main thread: at once
+    HostMethods::callBack("SocialShare.onResult", 0);  // main thread: at once
     std::thread([] { HostMethods::callBack("SocialShare.onResult", 2); }).join();
     EXPECT_EQ(results, std::vector<int>{0});
     frames(1);
     EXPECT_EQ(results, (std::vector<int>{0, 2}));
     EXPECT_TRUE(onMainThread);
-    HostMethods::callBack("nobody.listens", 1); // ignored
+    HostMethods::callBack("nobody.listens", 1);  // ignored
     HostMethods::removeAllCallbacks();
 }
 

@@ -56,7 +56,7 @@ const uint8_t* pixelAt(const Image& image, float x, float y)
     return &image.rgba[(size_t(py) * image.width + px) * 4];
 }
 
-} // namespace
+}  // namespace
 
 using HeadlessFrames = EngineTest;
 
@@ -87,7 +87,7 @@ TEST_F(HeadlessFrames, SpriteSheetFramesAndMissingImagesFallBackQuietly)
     EXPECT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("publish/sheet.plist"));
     auto& frames = SpriteFrameCache::getInstance();
     ASSERT_NE(frames.getSpriteFrameByName("green.png"), nullptr);
-    EXPECT_EQ(frames.getSpriteFrameByName("outside.png"), nullptr); // lies beyond the image
+    EXPECT_EQ(frames.getSpriteFrameByName("outside.png"), nullptr);  // lies beyond the image
     EXPECT_FALSE(frames.addSpriteFramesWithFile("publish/none.plist"));
 
     auto* fromFrame = Sprite::createWithSpriteFrameName("green.png");
@@ -108,7 +108,7 @@ TEST_F(HeadlessFrames, ScreenshotIsWrittenAfterTheNextFrameAndReportsItsFullPath
 
     auto* capture = RenderTexture::create(320, 548);
     ASSERT_NE(capture, nullptr);
-    EXPECT_FALSE(capture->saveToFile("../elsewhere.jpg", ImageFormat::Jpeg)); // only plain names
+    EXPECT_FALSE(capture->saveToFile("../elsewhere.jpg", ImageFormat::Jpeg));  // only plain names
     capture->render(scene);
     std::string reported;
     ASSERT_TRUE(capture->saveToFile("screenshot.jpg", ImageFormat::Jpeg, true,
@@ -140,7 +140,7 @@ TEST_F(HeadlessFrames, TranslucentPartsOfAPictureLookAsOnTheScreen)
     capture->render(veil);
     Image picture = capture->readPixels();
     const uint8_t* pixel = &picture.rgba[(size_t(40) * picture.width + 40) * 4];
-    EXPECT_NEAR(pixel[0], 255, 1); // the colour itself, with its alpha beside it
+    EXPECT_NEAR(pixel[0], 255, 1);  // the colour itself, with its alpha beside it
     EXPECT_NEAR(pixel[3], 128, 1);
 
     ASSERT_TRUE(capture->saveToFile("veil.jpg", ImageFormat::Jpeg));
@@ -176,7 +176,7 @@ TEST_F(HeadlessFrames, NineSliceStretchesItsMiddleAndIsComposedOncePerChange)
         EXPECT_EQ(pixel[0], c.red ? 255 : 0) << c.x;
         EXPECT_EQ(pixel[2], c.red ? 0 : 255) << c.x;
     }
-    EXPECT_EQ(pixelAt(frame, 201, 30)[0], 0); // nothing beyond its size
+    EXPECT_EQ(pixelAt(frame, 201, 30)[0], 0);  // nothing beyond its size
     EXPECT_EQ(panel->getComposeCount(), 1u);
     panel->setContentSize(Size(100, 60));
     frames(2);

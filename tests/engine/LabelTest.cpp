@@ -27,9 +27,9 @@ TEST_F(Labels, WrappedTextGrowsByWholeLinesInItsWidth)
     } cases[] = {
         {"Do you want to reset all progress of this category? This cannot be undone.", 240, 3},
         {"first line\nsecond line", 240, 2},
-        {"Supercalifragilisticexpialidocious", 60, 0},                 // a long word breaks between letters
-        {"このカテゴリーのすべての進行状況をリセットしますか？", 120, 0}, // no spaces: CJK wraps between characters
-        {"이 카테고리의 모든 진행 상황을 초기화하시겠습니까?", 120, 0}, // Korean breaks at its spaces
+        {"Supercalifragilisticexpialidocious", 60, 0},                     // a long word breaks between letters
+        {"このカテゴリーのすべての進行状況をリセットしますか？", 120, 0},  // no spaces: CJK wraps between characters
+        {"이 카테고리의 모든 진행 상황을 초기화하시겠습니까?", 120, 0},    // Korean breaks at its spaces
     };
     for (const Case& c : cases) {
         auto* label = Label::createWithSystemFont(c.text, "Helvetica", 14, Size(c.width, 0));
@@ -39,7 +39,8 @@ TEST_F(Labels, WrappedTextGrowsByWholeLinesInItsWidth)
         else
             EXPECT_GE(lines.size(), 3u) << c.text;
         // Each line as high as one line alone in the same face (a CJK face has its own line height).
-        float oneLine = Label::createWithSystemFont(lines.at(0), "Helvetica", 14, Size(c.width, 0))->getContentSize().height;
+        float oneLine =
+            Label::createWithSystemFont(lines.at(0), "Helvetica", 14, Size(c.width, 0))->getContentSize().height;
         EXPECT_NEAR(label->getContentSize().height, oneLine * float(lines.size()), 0.01) << c.text;
         std::string joined;
         for (const std::string& line : lines) {
@@ -84,13 +85,13 @@ TEST_F(Labels, TextIsDrawnIntoItsTextureOncePerChange)
     EXPECT_EQ(label->getRenderCount(), 1u);
 
     label->setString("00:01");
-    label->setTextColor(engine::Color4B(255, 0, 0, 255)); // both changes in one frame: one picture
+    label->setTextColor(engine::Color4B(255, 0, 0, 255));  // both changes in one frame: one picture
     frames(3);
     EXPECT_EQ(label->getRenderCount(), 2u);
     label->setString("00:01");
     label->setSystemFontSize(16);
-    label->setTextColor(engine::Color4B(255, 0, 0, 128)); // translucency is applied when drawn
-    label->setColor(engine::Color3B{0, 0, 255});          // and so is a tint
+    label->setTextColor(engine::Color4B(255, 0, 0, 128));  // translucency is applied when drawn
+    label->setColor(engine::Color3B{0, 0, 255});           // and so is a tint
     frames(3);
     EXPECT_EQ(label->getRenderCount(), 2u);
     label->setSystemFontSize(18);

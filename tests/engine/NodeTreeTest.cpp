@@ -47,7 +47,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 // A game class outside any namespace, as the game's screens are.
 class GamePanel : public engine::Layer {};
@@ -83,13 +83,10 @@ TEST_F(NodeTree, FindByNameLooksAtChildrenOrWithSlashesAtTheWholeSubtree)
         const char* name;
         Node* expected;
     } cases[] = {
-        {"panel", panel},
-        {"title", frontTitle},       // direct children only
-        {"//title", deepTitle},      // depth first, in drawing order: the panel's subtree comes first
-        {"//panel", panel},
-        {"//missing", nullptr},
-        {"missing", nullptr},
-        {"//root", nullptr},         // the node itself is not its own descendant
+        {"panel", panel},       {"title", frontTitle},  // direct children only
+        {"//title", deepTitle},  // depth first, in drawing order: the panel's subtree comes first
+        {"//panel", panel},     {"//missing", nullptr},
+        {"missing", nullptr},   {"//root", nullptr},  // the node itself is not its own descendant
     };
     for (const Case& c : cases)
         EXPECT_EQ(root->findChild(c.name), c.expected) << c.name;
@@ -152,7 +149,7 @@ TEST_F(NodeTree, NodeRemovedInItsOwnCallbackLivesUntilTheFrameEnds)
     auto* scene = runScene();
     auto* node = CountingNode::create();
     scene->addChild(node);
-    node->retain(); // the test watches it; the tree's reference is what the removal drops
+    node->retain();  // the test watches it; the tree's reference is what the removal drops
     bool stillUsable = false;
     node->scheduleOnce(
         [node, &stillUsable](float) {
@@ -163,7 +160,7 @@ TEST_F(NodeTree, NodeRemovedInItsOwnCallbackLivesUntilTheFrameEnds)
     frames(4);
     EXPECT_TRUE(stillUsable);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
-    EXPECT_EQ(node->getReferenceCount(), 1u); // the pool gave the tree's reference back at frame end
+    EXPECT_EQ(node->getReferenceCount(), 1u);  // the pool gave the tree's reference back at frame end
     node->release();
 }
 
@@ -178,7 +175,7 @@ TEST_F(NodeTree, ANodeThatRemovesItselfOnLeavingLeavesOnce)
     EXPECT_EQ(node->getParent(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     frames(1);
-    EXPECT_EQ(node->getReferenceCount(), 1u); // handed to the pool once, not twice
+    EXPECT_EQ(node->getReferenceCount(), 1u);  // handed to the pool once, not twice
     node->release();
 }
 

@@ -16,12 +16,12 @@ TEST_F(Scheduling, EveryIntervalCountsExactlyOverLongSpans)
         int frames;
         int expected;
     } cases[] = {
-        {1.0 / 30, 1.0f, 30 * 3600, 3600},   // the play clock over an hour at 30 fps
-        {1.0 / 60, 1.0f, 60 * 600, 600},     // ten minutes at 60 fps
-        {1.0 / 30, 0.1f, 30 * 600, 6000},    // an interval that is no whole number of frames apart
-        {1.0 / 30, 0.0f, 1000, 1000},        // every frame
+        {1.0 / 30, 1.0f, 30 * 3600, 3600},  // the play clock over an hour at 30 fps
+        {1.0 / 60, 1.0f, 60 * 600, 600},    // ten minutes at 60 fps
+        {1.0 / 30, 0.1f, 30 * 600, 6000},   // an interval that is no whole number of frames apart
+        {1.0 / 30, 0.0f, 1000, 1000},       // every frame
     };
-    director()->setView(nullptr); // only the clock matters here; skip the drawing
+    director()->setView(nullptr);  // only the clock matters here; skip the drawing
     auto* scene = runScene();
     for (const Case& c : cases) {
         int calls = 0;
@@ -68,7 +68,7 @@ TEST_F(Scheduling, CancelOneCancelAllAndTheStoppedClock)
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 4);
 
-    director()->stopAnimation(); // the app in the background
+    director()->stopAnimation();  // the app in the background
     frames(100);
     EXPECT_EQ(b, 4);
     director()->startAnimation();
@@ -89,7 +89,7 @@ TEST_F(Scheduling, CallbacksMayCancelAndRescheduleDuringTheTick)
         [&](float) {
             log.push_back("a");
             if (++aCalls == 2)
-                scene->unschedule("b"); // b comes later in the same tick and must not run
+                scene->unschedule("b");  // b comes later in the same tick and must not run
             if (aCalls == 3)
                 scene->unschedule("a");
         },
@@ -110,7 +110,7 @@ TEST_F(Scheduling, CallbacksWaitForTheirNodeToBeOnStage)
 {
     auto* scene = runScene();
     auto* node = engine::Node::create();
-    node->retain(); // kept off stage for a while
+    node->retain();  // kept off stage for a while
     int calls = 0;
     node->schedule([&calls](float) { ++calls; }, 0, "tick");
     frames(3);
@@ -119,7 +119,7 @@ TEST_F(Scheduling, CallbacksWaitForTheirNodeToBeOnStage)
     node->release();
     frames(3);
     EXPECT_EQ(calls, 3);
-    node->removeFromParent(); // with cleanup: the callback is gone for good
+    node->removeFromParent();  // with cleanup: the callback is gone for good
     frames(3);
     EXPECT_EQ(calls, 3);
 }

@@ -32,7 +32,7 @@ TEST_F(ShowAllView, DesignAreaIsScaledUniformlyAndCentredWithBordersInItsEdgeCol
     // bottom row; nothing of the larger white layer shows outside, the bar above takes the top
     // row's colour and the bar below the bottom row's.
     auto* scene = Scene::create();
-    auto* white = ColorLayer::create(Color4B(255, 255, 255, 255), 400, 600); // larger than the design area
+    auto* white = ColorLayer::create(Color4B(255, 255, 255, 255), 400, 600);  // larger than the design area
     white->setPosition(-40, -26);
     scene->addChild(white);
     auto* top = ColorLayer::create(Color4B(255, 0, 0, 255), 320, 2);

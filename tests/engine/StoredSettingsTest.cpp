@@ -10,17 +10,11 @@ using StoredSettings = EngineTest;
 
 namespace {
 
-std::string settingsPath(const std::filesystem::path& dir)
-{
-    return (dir / "UserSettings.xml").string();
-}
+std::string settingsPath(const std::filesystem::path& dir) { return (dir / "UserSettings.xml").string(); }
 
-void write(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+void write(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
 
-} // namespace
+}  // namespace
 
 TEST_F(StoredSettings, ValuesSurviveARestartWithTheirTypes)
 {

@@ -43,7 +43,7 @@ Node* named(const std::string& name)
     return node;
 }
 
-} // namespace
+}  // namespace
 
 using TouchDispatch = EngineTest;
 
@@ -60,16 +60,16 @@ TEST_F(TouchDispatch, FrontMostIsAskedFirstAndASwallowingClaimStopsTheRest)
     front->addChild(frontChild);
     Log log;
     listen(back, log, true, false);
-    listen(middle, log, true, true);  // claims and swallows
-    listen(front, log, false, false); // looks, does not claim
+    listen(middle, log, true, true);   // claims and swallows
+    listen(front, log, false, false);  // looks, does not claim
     listen(frontChild, log, true, false);
 
     director()->injectTouch(TouchPhase::Began, Vec2(10, 10));
     director()->injectTouch(TouchPhase::Moved, Vec2(12, 10));
     director()->injectTouch(TouchPhase::Ended, Vec2(12, 10));
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"frontChild began", "front began", "middle began",
-                                                   "frontChild moved", "middle moved", "frontChild ended",
-                                                   "middle ended"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"frontChild began", "front began", "middle began", "frontChild moved",
+                                        "middle moved", "frontChild ended", "middle ended"}));
 }
 
 TEST_F(TouchDispatch, HiddenDisabledAndRemovedListenersHearNothing)
@@ -112,8 +112,8 @@ TEST_F(TouchDispatch, AListenerRemovedDuringATouchHearsNoMore)
     director()->injectTouch(TouchPhase::Began, Vec2(1, 1));
     director()->injectTouch(TouchPhase::Moved, Vec2(2, 1));
     director()->injectTouch(TouchPhase::Ended, Vec2(2, 1));
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"dialog began", "below began", "dialog moved", "below moved",
-                                                   "below ended"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"dialog began", "below began", "dialog moved", "below moved", "below ended"}));
 }
 
 TEST_F(TouchDispatch, AListenerAddedDuringATouchHearsFromTheNextTouchOn)
@@ -133,7 +133,7 @@ TEST_F(TouchDispatch, AListenerAddedDuringATouchHearsFromTheNextTouchOn)
     };
     director()->injectTouch(TouchPhase::Began, Vec2(1, 1));
     director()->injectTouch(TouchPhase::Ended, Vec2(1, 1));
-    director()->injectTouch(TouchPhase::Began, Vec2(1, 1)); // the dialog in front swallows it
+    director()->injectTouch(TouchPhase::Began, Vec2(1, 1));  // the dialog in front swallows it
     director()->injectTouch(TouchPhase::Ended, Vec2(1, 1));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"key began", "key ended", "dialog began", "dialog ended"}));
 }
@@ -155,7 +155,7 @@ TEST_F(TouchDispatch, AClaimerThatRemovesItselfOnTouchDownIsForgotten)
         return true;
     };
     director()->injectTouch(TouchPhase::Began, Vec2(1, 1));
-    frames(1); // the row and its listener are freed
+    frames(1);  // the row and its listener are freed
     director()->injectTouch(TouchPhase::Moved, Vec2(2, 1));
     director()->injectTouch(TouchPhase::Ended, Vec2(2, 1));
     // The claim still swallowed the touch; nobody hears its rest.
@@ -193,8 +193,12 @@ TEST_F(TouchDispatch, KeysReachEveryKeyListenerOfTheRunningScene)
     scene->addChild(layer);
     std::vector<std::string> heard;
     auto* listener = engine::KeyListener::create();
-    listener->onKeyPressed = [&heard](engine::KeyCode key) { heard.push_back(key == engine::KeyCode::Back ? "back down" : "other down"); };
-    listener->onKeyReleased = [&heard](engine::KeyCode key) { heard.push_back(key == engine::KeyCode::Back ? "back up" : "other up"); };
+    listener->onKeyPressed = [&heard](engine::KeyCode key) {
+        heard.push_back(key == engine::KeyCode::Back ? "back down" : "other down");
+    };
+    listener->onKeyReleased = [&heard](engine::KeyCode key) {
+        heard.push_back(key == engine::KeyCode::Back ? "back up" : "other up");
+    };
     layer->getEventDispatcher()->addListener(listener, layer);
     director()->injectKey(engine::KeyCode::Back, true);
     director()->injectKey(engine::KeyCode::Back, false);

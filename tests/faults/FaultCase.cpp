@@ -26,8 +26,8 @@ const Puzzle& firstBeginner()
     static const Puzzle puzzle = [] {
         Puzzle found;
         const auto row = FaultCase::rows("file:" NP_RESOURCES_DIR "/gamedata.db?immutable=1",
-            "select q.id, d.question, d.answer from questions q join questions_data d on "
-            "d.id = q.question_data_id where q.type = 'beginner' order by q.id limit 1");
+                                         "select q.id, d.question, d.answer from questions q join questions_data d on "
+                                         "d.id = q.question_data_id where q.type = 'beginner' order by q.id limit 1");
         if (row.size() == 1) {
             const std::string& line = row.front();
             const size_t first = line.find('|');
@@ -36,7 +36,8 @@ const Puzzle& firstBeginner()
             found.answer = line.substr(first + 83, 81);
         }
         for (int mass = 0; mass < int(found.question.size()); ++mass) {
-            if (found.question[mass] == '0') found.blanks.push_back(mass);
+            if (found.question[mass] == '0')
+                found.blanks.push_back(mass);
         }
         return found;
     }();
@@ -63,14 +64,12 @@ std::string move(int n)
 std::string moves(int first, int count)
 {
     std::string lines;
-    for (int n = first; n < first + count; ++n) lines += move(n);
+    for (int n = first; n < first + count; ++n)
+        lines += move(n);
     return lines;
 }
 
-std::string mark(const std::string& path)
-{
-    return "dump " + path + "\n";
-}
+std::string mark(const std::string& path) { return "dump " + path + "\n"; }
 
 }  // namespace script
 
@@ -82,7 +81,8 @@ ScratchMount::ScratchMount(const std::string& path, const std::string& size) : p
 
 ScratchMount::~ScratchMount()
 {
-    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+    if (mounted_)
+        ::umount2(path_.c_str(), MNT_DETACH);
 }
 
 bool ScratchMount::remount(const std::string& options)
@@ -113,7 +113,8 @@ std::vector<std::string> FaultCase::notices(const std::string& dumpPath)
     picojson::value dump;
     picojson::parse(dump, readFile(dumpPath));
     std::vector<std::string> texts;
-    if (!dump.is<picojson::object>()) return texts;
+    if (!dump.is<picojson::object>())
+        return texts;
     for (const auto& node : dump.get("nodes").get<picojson::array>()) {
         if (node.get("name").to_str() == "playerNoticeText" && node.get("shown").get<bool>()) {
             texts.push_back(node.get("text").to_str());
@@ -125,14 +126,16 @@ std::vector<std::string> FaultCase::notices(const std::string& dumpPath)
 int FaultCase::savedNumbers(const std::string& folder) const
 {
     const auto inputs = rows((folder.empty() ? data : folder) + "gamedata.db",
-        "select inputs from question_inputs where id = " + std::to_string(firstBeginner().id));
-    if (inputs.empty()) return -1;
+                             "select inputs from question_inputs where id = " + std::to_string(firstBeginner().id));
+    if (inputs.empty())
+        return -1;
     picojson::value parsed;
     picojson::parse(parsed, inputs.front());
     int numbers = 0;
     if (parsed.is<picojson::object>()) {
         for (const auto& [mass, input] : parsed.get<picojson::object>()) {
-            if (input.is<picojson::object>() && !input.get("number").to_str().empty()) ++numbers;
+            if (input.is<picojson::object>() && !input.get("number").to_str().empty())
+                ++numbers;
         }
     }
     return numbers;

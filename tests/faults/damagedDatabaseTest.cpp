@@ -46,8 +46,9 @@ using Notices = std::vector<std::string>;
 TEST_F(DamagedDatabase, IsKeptAsideAndThePlayersRowsGoOn)
 {
     ASSERT_EQ(play(script::openFirstBeginner() + script::moves(0, 3) + "quit\n").status, 0);
-    write("insert into questions (type, question_data_id) values ('basic_c', 130);"
-          "insert into question_results values (last_insert_rowid(), 75, 2)");
+    write(
+        "insert into questions (type, question_data_id) values ('basic_c', 130);"
+        "insert into question_results values (last_insert_rowid(), 75, 2)");
     const auto created = rows(database(), "select * from questions where type = 'basic_c'");
     ASSERT_EQ(created.size(), 1u);
     const auto results = rows(database(), "select * from question_results order by id");
@@ -79,7 +80,8 @@ TEST_F(DamagedDatabase, AFileThatIsNoDatabaseIsKeptAndReplaced)
 
     EXPECT_EQ(startAndLook("start.json"), Notices{kRecovered});
     EXPECT_EQ(readFile(database() + ".damaged"), garbage);
-    EXPECT_EQ(rows(database(), "select count(*) from questions where type = 'beginner'"), std::vector<std::string>{"120"});
+    EXPECT_EQ(rows(database(), "select count(*) from questions where type = 'beginner'"),
+              std::vector<std::string>{"120"});
 
     // A second damage later is kept beside the first.
     std::ofstream(database(), std::ios::binary | std::ios::trunc) << garbage;

@@ -2,9 +2,9 @@
 // next move tries again; what was stored before stays as it was.
 #include "FaultCase.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +18,8 @@ protected:
     void installOnScratchDisk()
     {
         disk = std::make_unique<ScratchMount>(dir + "disk", "1400k");
-        if (!disk->mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+        if (!disk->mounted())
+            GTEST_SKIP() << "mounting a small tmpfs needs root";
         folder = dir + "disk/data/";
         ASSERT_EQ(play(script::openFirstBeginner() + script::moves(0, 2) + "quit\n", folder).status, 0);
         ASSERT_EQ(savedNumbers(folder), 2);
@@ -30,8 +31,7 @@ protected:
         const int fd = ::open((dir + "disk/filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         ASSERT_GE(fd, 0);
         const std::string block(4096, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
+        while (::write(fd, block.data(), block.size()) > 0) {}
         ::write(fd, block.data(), 1);
         ::close(fd);
     }
@@ -56,7 +56,8 @@ using Notices = std::vector<std::string>;
 TEST_F(FailedSave, AFullDiskIsToldOncePerRunOfFailures)
 {
     installOnScratchDisk();
-    if (IsSkipped() || HasFatalFailure()) return;
+    if (IsSkipped() || HasFatalFailure())
+        return;
     RunningNumberplace game(args(folder), dir);
     EXPECT_EQ(sendAndLook(game, script::openFirstBeginner()), Notices{});
 
@@ -81,13 +82,14 @@ TEST_F(FailedSave, AFullDiskIsToldOncePerRunOfFailures)
 TEST_F(FailedSave, AReadOnlyFolderIsToldAndLeftAsItWas)
 {
     installOnScratchDisk();
-    if (IsSkipped() || HasFatalFailure()) return;
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const std::string database = folder + "gamedata.db";
     const auto before = rows(database, "select * from question_inputs union all select *, 0, 0 from question_results");
     ASSERT_TRUE(disk->remount("ro"));
-    const ProgramRun run =
-        play(script::openFirstBeginner() + script::moves(2, 3) + "wait 0.5\n" + script::mark(dir + "ro.json") + "quit\n",
-             folder);
+    const ProgramRun run = play(
+        script::openFirstBeginner() + script::moves(2, 3) + "wait 0.5\n" + script::mark(dir + "ro.json") + "quit\n",
+        folder);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(notices(dir + "ro.json"), Notices{kNotSavedReadOnly});
     EXPECT_EQ(rows(database, "select * from question_inputs union all select *, 0, 0 from question_results"), before);

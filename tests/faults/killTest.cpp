@@ -2,8 +2,8 @@
 // first start nothing is left half made. The next start always plays on.
 #include "FaultCase.h"
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -30,8 +30,8 @@ protected:
     // The saved history position of the first beginner question: the moves stored.
     int savedMoves() const
     {
-        const auto point = rows(data + "gamedata.db",
-            "select history_point from question_inputs where id = " + std::to_string(firstBeginner().id));
+        const auto point = rows(data + "gamedata.db", "select history_point from question_inputs where id = " +
+                                                          std::to_string(firstBeginner().id));
         return point.empty() ? 0 : std::stoi(point.front());
     }
 
@@ -48,11 +48,13 @@ TEST_F(Kills, DuringPlayLoseAtMostTheMoveInFlight)
         const int confirmed = 1 + int(random() % 6);
         const int unconfirmed = 1 + int(random() % 4);
         std::string lines = script::openFirstBeginner();
-        for (int n = 0; n < confirmed; ++n) lines += overwrite(stored + n);
+        for (int n = 0; n < confirmed; ++n)
+            lines += overwrite(stored + n);
         game.send(lines + script::mark(marked));
         ASSERT_TRUE(appears(marked)) << "kill " << kill;
         lines.clear();
-        for (int n = confirmed; n < confirmed + unconfirmed; ++n) lines += overwrite(stored + n);
+        for (int n = confirmed; n < confirmed + unconfirmed; ++n)
+            lines += overwrite(stored + n);
         game.send(lines);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
         game.signal(SIGKILL);
@@ -81,7 +83,8 @@ TEST_F(Kills, DuringTheFirstStartLeaveAGameThatStarts)
         EXPECT_EQ(next.status, 0) << "kill " << kill << ": " << next.err;
         EXPECT_EQ(integrity(folder + "gamedata.db"), "ok") << "kill " << kill;
         EXPECT_EQ(rows(folder + "gamedata.db", "select count(*) from questions where type = 'beginner'"),
-                  std::vector<std::string>{"120"}) << "kill " << kill;
+                  std::vector<std::string>{"120"})
+            << "kill " << kill;
         EXPECT_EQ(savedNumbers(folder), 1) << "kill " << kill;
     }
 }

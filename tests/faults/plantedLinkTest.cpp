@@ -53,7 +53,8 @@ TEST_F(PlantedLinks, SettingsAndTheSharedPictureReplaceTheLinks)
     plant("UserSettings.xml.tmp");
     plant("screenshot.jpg");
     const int last = int(firstBeginner().blanks.size()) - 1;
-    const ProgramRun run = play(script::openFirstBeginner() + script::move(last) + "wait 1\ntap \"Share\"\nwait 1\nquit\n");
+    const ProgramRun run =
+        play(script::openFirstBeginner() + script::move(last) + "wait 1\ntap \"Share\"\nwait 1\nquit\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("host: post 0"), std::string::npos) << "the puzzle was not cleared and shared";
 

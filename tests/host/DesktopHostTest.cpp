@@ -5,11 +5,11 @@
 #include "host/webAddress.h"
 #include "support/TemporaryDirectory.h"
 
+#include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -17,7 +17,8 @@ namespace {
 const char* const activity = "org/numberplace/AppActivity";
 const char* const share = "org/numberplace/SocialShare";
 
-DesktopHost::Settings headless(DesktopHost::Settings settings) {
+DesktopHost::Settings headless(DesktopHost::Settings settings)
+{
     settings.headless = true;
     return settings;
 }
@@ -25,12 +26,16 @@ DesktopHost::Settings headless(DesktopHost::Settings settings) {
 // A headless host whose log lines are kept.
 struct LoggedHost {
     explicit LoggedHost(DesktopHost::Settings settings = {})
-        : host(headless(settings), [this](const std::string& line) { lines.push_back(line); }) {}
+        : host(headless(settings), [this](const std::string& line) { lines.push_back(line); })
+    {
+    }
 
     std::string call(const char* className, const char* name, const char* signature,
-                     const std::vector<std::string>& args) {
+                     const std::vector<std::string>& args)
+    {
         const engine::HostMethods::Method* method = engine::HostMethods::find(className, name, signature);
-        if (!method) return "missing";
+        if (!method)
+            return "missing";
         return (*method)(args);
     }
 
@@ -38,7 +43,8 @@ struct LoggedHost {
     DesktopHost host;
 };
 
-TEST(DesktopHost, LogsEveryCallOnOneLine) {
+TEST(DesktopHost, LogsEveryCallOnOneLine)
+{
     LoggedHost logged;
     logged.call(activity, "showInterstitialAd", "()V", {});
     logged.call(activity, "showAdBannerAd", "()V", {});
@@ -60,14 +66,16 @@ TEST(DesktopHost, LogsEveryCallOnOneLine) {
                             }));
 }
 
-TEST(DesktopHost, MethodsAreFoundOnlyByTheirClassAndSignature) {
+TEST(DesktopHost, MethodsAreFoundOnlyByTheirClassAndSignature)
+{
     LoggedHost logged;
     EXPECT_EQ(logged.call(activity, "openUrl", "()V", {}), "missing");
     EXPECT_EQ(logged.call(share, "openUrl", "(Ljava/lang/String;)V", {"https://a.b"}), "missing");
     EXPECT_TRUE(logged.lines.empty());
 }
 
-TEST(DesktopHost, OnlyServiceZeroCanShareUnlessSharingIsOff) {
+TEST(DesktopHost, OnlyServiceZeroCanShareUnlessSharingIsOff)
+{
     {
         LoggedHost logged;
         EXPECT_EQ(logged.call(share, "isAvailable", "(I)Z", {"0"}), "1");
@@ -79,7 +87,8 @@ TEST(DesktopHost, OnlyServiceZeroCanShareUnlessSharingIsOff) {
     EXPECT_EQ(logged.call(share, "isAvailable", "(I)Z", {"0"}), "0");
 }
 
-TEST(DesktopHost, LacksTheMethodsItIsToldToAndRemovesItsOwnWhenGone) {
+TEST(DesktopHost, LacksTheMethodsItIsToldToAndRemovesItsOwnWhenGone)
+{
     {
         DesktopHost::Settings settings;
         settings.missingMethods = {"showInterstitialAd", "isAvailable"};
@@ -91,7 +100,8 @@ TEST(DesktopHost, LacksTheMethodsItIsToldToAndRemovesItsOwnWhenGone) {
     EXPECT_EQ(engine::HostMethods::find(activity, "showAdBannerAd", "()V"), nullptr);
 }
 
-TEST(DesktopHost, ReportsAPostAtTheNextFrameNotInsideTheCall) {
+TEST(DesktopHost, ReportsAPostAtTheNextFrameNotInsideTheCall)
+{
     std::vector<int> results;
     engine::HostMethods::setCallback("SocialShare.onResult", [&](int result) { results.push_back(result); });
     {
@@ -112,10 +122,12 @@ TEST(DesktopHost, ReportsAPostAtTheNextFrameNotInsideTheCall) {
     engine::HostMethods::removeAllCallbacks();
 }
 
-TEST(DesktopHost, AWindowedHostRefusesToOpenAnythingButAWebAddress) {
+TEST(DesktopHost, AWindowedHostRefusesToOpenAnythingButAWebAddress)
+{
     std::vector<std::string> lines;
     DesktopHost host({}, [&](const std::string& line) { lines.push_back(line); });
-    const engine::HostMethods::Method* openUrl = engine::HostMethods::find(activity, "openUrl", "(Ljava/lang/String;)V");
+    const engine::HostMethods::Method* openUrl =
+        engine::HostMethods::find(activity, "openUrl", "(Ljava/lang/String;)V");
     ASSERT_NE(openUrl, nullptr);
     testing::internal::CaptureStderr();
     (*openUrl)({"file:///etc/passwd\nsecond"});
@@ -125,12 +137,14 @@ TEST(DesktopHost, AWindowedHostRefusesToOpenAnythingButAWebAddress) {
 }
 
 // The notices' texts in English, from the shipped tables.
-void readEnglishTexts() {
+void readEnglishTexts()
+{
     engine::FileUtils::getInstance().setResourceRoot(NP_RESOURCES_DIR);
     engine::Application::setCurrentLanguageCode("en");
 }
 
-TEST(DesktopHost, ASharedPictureIsKeptAndThePlayerToldWhere) {
+TEST(DesktopHost, ASharedPictureIsKeptAndThePlayerToldWhere)
+{
     readEnglishTexts();
     TemporaryDirectory scratch;
     std::filesystem::path folder = scratch.path();
@@ -145,10 +159,11 @@ TEST(DesktopHost, ASharedPictureIsKeptAndThePlayerToldWhere) {
     // Headless, the picture stays beside the screenshot; a window puts it in the pictures folder.
     std::vector<std::filesystem::path> kept;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("NumberPlace ", 0) == 0) kept.push_back(entry.path());
+        if (entry.path().filename().string().rfind("NumberPlace ", 0) == 0)
+            kept.push_back(entry.path());
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(logged.lines, (std::vector<std::string>{"host: post 0 Cleared! image " + shot,
-                                                      "host: picture " + kept[0].string()}));
+    EXPECT_EQ(logged.lines,
+              (std::vector<std::string>{"host: post 0 Cleared! image " + shot, "host: picture " + kept[0].string()}));
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find(kept[0].string()), std::string::npos) << notices[0];
 
@@ -161,27 +176,27 @@ TEST(DesktopHost, ASharedPictureIsKeptAndThePlayerToldWhere) {
 // A windowed host whose notices are kept, with PATH set to `programs` while it opens pages.
 struct WindowedHost {
     explicit WindowedHost(const std::filesystem::path& programs)
-        : oldPath(std::getenv("PATH")),
-          host(settings(), [](const std::string&) {}) {
+        : oldPath(std::getenv("PATH")), host(settings(), [](const std::string&) {})
+    {
         setenv("PATH", programs.c_str(), 1);
     }
     ~WindowedHost() { setenv("PATH", oldPath.c_str(), 1); }
 
-    DesktopHost::Settings settings() {
+    DesktopHost::Settings settings()
+    {
         DesktopHost::Settings settings;
         settings.notify = [this](const std::string& text) { notices.push_back(text); };
         return settings;
     }
-    void open() {
-        (*engine::HostMethods::find(activity, "openUrl", "(Ljava/lang/String;)V"))({"https://example.org"});
-    }
+    void open() { (*engine::HostMethods::find(activity, "openUrl", "(Ljava/lang/String;)V"))({"https://example.org"}); }
 
     std::string oldPath;
     std::vector<std::string> notices;
     DesktopHost host;
 };
 
-TEST(DesktopHost, WhenNoOpenerWorksThePlayerIsToldOnce) {
+TEST(DesktopHost, WhenNoOpenerWorksThePlayerIsToldOnce)
+{
     readEnglishTexts();
     TemporaryDirectory scratch;
     std::filesystem::path programs = scratch.path();
@@ -209,16 +224,19 @@ TEST(DesktopHost, WhenNoOpenerWorksThePlayerIsToldOnce) {
     EXPECT_EQ(windowed.notices, std::vector<std::string>{told});
 }
 
-TEST(WebAddress, OnlyHttpAndHttpsAddressesOpen) {
+TEST(WebAddress, OnlyHttpAndHttpsAddressesOpen)
+{
     for (std::string url : {"https://play.google.com/store/apps/details?id=x", "http://example.org", "HTTPS://A.B"})
         EXPECT_TRUE(isWebAddress(url)) << url;
-    for (const std::string& url : std::vector<std::string>{"", "https://", "file:///etc/passwd", "javascript:alert(1)", "-https://a.b",
-                            " https://a.b", "market://details?id=x", "ftp://a.b", "https://a.b/x y",
-                            "https://a.b\n--new-window", "https://a.b/\x7f", std::string("https://a.b\0c", 13)})
+    for (const std::string& url :
+         std::vector<std::string>{"", "https://", "file:///etc/passwd", "javascript:alert(1)", "-https://a.b",
+                                  " https://a.b", "market://details?id=x", "ftp://a.b", "https://a.b/x y",
+                                  "https://a.b\n--new-window", "https://a.b/\x7f", std::string("https://a.b\0c", 13)})
         EXPECT_FALSE(isWebAddress(url)) << url;
 }
 
-TEST(WebAddress, EncodesAllButUnreservedCharacters) {
+TEST(WebAddress, EncodesAllButUnreservedCharacters)
+{
     EXPECT_EQ(urlEncode("Cleared \"expert\" in 03:12 & more/?=#~_.-"),
               "Cleared%20%22expert%22%20in%2003%3A12%20%26%20more%2F%3F%3D%23~_.-");
     EXPECT_EQ(urlEncode("初級"), "%E5%88%9D%E7%B4%9A");

@@ -1,18 +1,20 @@
 // The harness as other suites use it: the real game, its host calls and its files.
 #include "host/HeadlessGame.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 namespace {
 
-bool logged(const HeadlessGame& game, const std::string& prefix) {
+bool logged(const HeadlessGame& game, const std::string& prefix)
+{
     const auto& log = game.hostLog();
     return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
 }
 
-TEST(HeadlessGame, CollectsTheGamesHostCalls) {
+TEST(HeadlessGame, CollectsTheGamesHostCalls)
+{
     HeadlessGame game;
     game.runScript("wait 1\ntap \"More Apps\"\ntap \"Share\"\nwait 0.1\n");
     EXPECT_TRUE(logged(game, "host: openUrl https://play.google.com/store/apps/developer?id="));
@@ -20,7 +22,8 @@ TEST(HeadlessGame, CollectsTheGamesHostCalls) {
     EXPECT_TRUE(logged(game, "host: post 0 "));
 }
 
-TEST(HeadlessGame, HostOptionsReachTheGame) {
+TEST(HeadlessGame, HostOptionsReachTheGame)
+{
     HostOptions options;
     options.noShare = true;
     options.missingHostMethods = {"openUrl"};
@@ -31,7 +34,8 @@ TEST(HeadlessGame, HostOptionsReachTheGame) {
     EXPECT_FALSE(logged(game, "host: post"));
 }
 
-TEST(HeadlessGame, KeepsOnlyAWritableDirectoryGivenToIt) {
+TEST(HeadlessGame, KeepsOnlyAWritableDirectoryGivenToIt)
+{
     std::string made;
     {
         HeadlessGame game;

@@ -4,14 +4,13 @@
 
 namespace {
 
-HostOptions parse(std::vector<std::string> args) {
-    return HostOptions::parse(args);
-}
+HostOptions parse(std::vector<std::string> args) { return HostOptions::parse(args); }
 
-TEST(HostOptions, ReadsEveryFlagInBothForms) {
+TEST(HostOptions, ReadsEveryFlagInBothForms)
+{
     HostOptions options = parse({"--writable-dir", "/tmp/np", "--resources=" NP_RESOURCES_DIR, "--lang", "ja_JP",
-                                 "--headless", "--script", "-", "--scale=1.5", "--no-share",
-                                 "--without-host-method", "showInterstitialAd", "--without-host-method=post"});
+                                 "--headless", "--script", "-", "--scale=1.5", "--no-share", "--without-host-method",
+                                 "showInterstitialAd", "--without-host-method=post"});
     EXPECT_EQ(options.writableDir, "/tmp/np");
     EXPECT_EQ(options.resourcesDir, NP_RESOURCES_DIR);
     EXPECT_EQ(options.language, "ja");
@@ -23,7 +22,8 @@ TEST(HostOptions, ReadsEveryFlagInBothForms) {
     EXPECT_FALSE(options.help);
 }
 
-TEST(HostOptions, DefaultsLeaveChoicesToTheDesktop) {
+TEST(HostOptions, DefaultsLeaveChoicesToTheDesktop)
+{
     HostOptions options = parse({});
     EXPECT_TRUE(options.writableDir.empty());
     EXPECT_TRUE(options.language.empty());
@@ -32,7 +32,8 @@ TEST(HostOptions, DefaultsLeaveChoicesToTheDesktop) {
     EXPECT_TRUE(parse({"--help"}).help);
 }
 
-TEST(HostOptions, RefusesBadFlagsWithOneLineSayingWhy) {
+TEST(HostOptions, RefusesBadFlagsWithOneLineSayingWhy)
+{
     struct Case {
         std::vector<std::string> args;
         std::string says;
@@ -55,7 +56,8 @@ TEST(HostOptions, RefusesBadFlagsWithOneLineSayingWhy) {
     };
     for (const Case& c : cases) {
         std::string joined;
-        for (const std::string& arg : c.args) joined += arg + " ";
+        for (const std::string& arg : c.args)
+            joined += arg + " ";
         try {
             parse(c.args);
             ADD_FAILURE() << "accepted: " << joined;

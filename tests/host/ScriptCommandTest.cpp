@@ -6,7 +6,8 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-TEST(ScriptCommand, ReadsEveryCommand) {
+TEST(ScriptCommand, ReadsEveryCommand)
+{
     struct Case {
         std::string line;
         Kind kind;
@@ -52,7 +53,8 @@ TEST(ScriptCommand, ReadsEveryCommand) {
     }
 }
 
-TEST(ScriptCommand, NamesKeysWithTheirModifiers) {
+TEST(ScriptCommand, NamesKeysWithTheirModifiers)
+{
     struct Case {
         std::string line;
         engine::KeyCode code;
@@ -82,11 +84,14 @@ TEST(ScriptCommand, NamesKeysWithTheirModifiers) {
     EXPECT_FLOAT_EQ(ScriptCommand::parse("wheel 1 2 -1.5")->steps, -1.5f);
 }
 
-TEST(ScriptCommand, SkipsBlankLinesAndComments) {
-    for (std::string line : {"", "   ", "\t\r", "# tap 1 2", "   #quit"}) EXPECT_FALSE(ScriptCommand::parse(line)) << line;
+TEST(ScriptCommand, SkipsBlankLinesAndComments)
+{
+    for (std::string line : {"", "   ", "\t\r", "# tap 1 2", "   #quit"})
+        EXPECT_FALSE(ScriptCommand::parse(line)) << line;
 }
 
-TEST(ScriptCommand, SaysWhatIsWrongWithABadLine) {
+TEST(ScriptCommand, SaysWhatIsWrongWithABadLine)
+{
     struct Case {
         std::string line;
         std::string says;

@@ -12,29 +12,33 @@
 #include "host/ScriptCommand.h"
 
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
 
 using engine::TouchPhase;
 
-engine::Director* director() {
-    return engine::Director::getInstance();
-}
+engine::Director* director() { return engine::Director::getInstance(); }
 
-std::string phaseName(TouchPhase phase) {
+std::string phaseName(TouchPhase phase)
+{
     switch (phase) {
-    case TouchPhase::Began: return "began";
-    case TouchPhase::Moved: return "moved";
-    case TouchPhase::Ended: return "ended";
-    default: return "cancelled";
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Ended:
+            return "ended";
+        default:
+            return "cancelled";
     }
 }
 
-std::string pointText(engine::Vec2 point) {
+std::string pointText(engine::Vec2 point)
+{
     std::ostringstream text;
     text << point.x << "," << point.y;
     return text.str();
@@ -42,28 +46,29 @@ std::string pointText(engine::Vec2 point) {
 
 // What reached the screen, in order.
 struct Heard {
-    std::vector<std::string> touches;    // "began 300,20" on the empty background
-    std::vector<std::string> presses;    // "okButton ended"
-    std::vector<std::string> keys;       // "pressed", "released"
+    std::vector<std::string> touches;  // "began 300,20" on the empty background
+    std::vector<std::string> presses;  // "okButton ended"
+    std::vector<std::string> keys;     // "pressed", "released"
     std::vector<double> touchTimes;
 };
 
 engine::Button* addButton(engine::Node* parent, Heard& heard, const std::string& name, const std::string& title,
-                          engine::Vec2 centre, int zOrder = 0) {
+                          engine::Vec2 centre, int zOrder = 0)
+{
     auto* button = engine::Button::create();
     button->setName(name);
     button->setTitleText(title);
     button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     button->setContentSize(engine::Size(80, 40));
     button->setPosition(centre);
-    button->setTouchHandler([&heard, name](engine::Widget*, TouchPhase phase) {
-        heard.presses.push_back(name + " " + phaseName(phase));
-    });
+    button->setTouchHandler(
+        [&heard, name](engine::Widget*, TouchPhase phase) { heard.presses.push_back(name + " " + phaseName(phase)); });
     parent->addChild(button, zOrder);
     return button;
 }
 
-engine::Scene* fixtureScene(Heard& heard) {
+engine::Scene* fixtureScene(Heard& heard)
+{
     auto* scene = engine::Scene::create();
     scene->setName("Fixture");
 
@@ -84,10 +89,12 @@ engine::Scene* fixtureScene(Heard& heard) {
     director()->getEventDispatcher().addListener(listener, background);
     auto* keys = engine::KeyListener::create();
     keys->onKeyPressed = [&heard](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) heard.keys.push_back("pressed");
+        if (key == engine::KeyCode::Back)
+            heard.keys.push_back("pressed");
     };
     keys->onKeyReleased = [&heard](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) heard.keys.push_back("released");
+        if (key == engine::KeyCode::Back)
+            heard.keys.push_back("released");
     };
     director()->getEventDispatcher().addListener(keys, background);
     scene->addChild(background);
@@ -119,13 +126,15 @@ engine::Scene* fixtureScene(Heard& heard) {
 // The game with the fixture screen running.
 class ScriptPlayerTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         director()->replaceScene(fixtureScene(heard));
         game.run("wait 0.1");
         ASSERT_EQ(director()->getRunningScene()->getName(), "Fixture");
     }
 
-    std::string errorOf(const std::string& line) {
+    std::string errorOf(const std::string& line)
+    {
         try {
             game.run(line);
         } catch (const ScriptError& error) {
@@ -134,7 +143,8 @@ protected:
         return "no error";
     }
 
-    unsigned long long framesFor(const std::string& line) {
+    unsigned long long framesFor(const std::string& line)
+    {
         unsigned long long before = director()->getFrameCount();
         game.run(line);
         return director()->getFrameCount() - before;
@@ -144,29 +154,31 @@ protected:
     HeadlessGame game;
 };
 
-TEST_F(ScriptPlayerTest, TouchCommandsDeliverTheirPhasesAtTheirPointsAFrameEach) {
+TEST_F(ScriptPlayerTest, TouchCommandsDeliverTheirPhasesAtTheirPointsAFrameEach)
+{
     EXPECT_EQ(framesFor("tap 300 20"), 2u);
     EXPECT_EQ(framesFor("down 300 30"), 1u);
     EXPECT_EQ(framesFor("move 290 40.5"), 1u);
     EXPECT_EQ(framesFor("up 290 40.5"), 1u);
     game.run("down 10 500");
     game.run("cancel 12 500");
-    EXPECT_EQ(heard.touches, (std::vector<std::string>{"began 300,20", "ended 300,20", "began 300,30",
-                                                        "moved 290,40.5", "ended 290,40.5", "began 10,500",
-                                                        "cancelled 12,500"}));
+    EXPECT_EQ(heard.touches, (std::vector<std::string>{"began 300,20", "ended 300,20", "began 300,30", "moved 290,40.5",
+                                                       "ended 290,40.5", "began 10,500", "cancelled 12,500"}));
     EXPECT_TRUE(heard.presses.empty());
 }
 
-TEST_F(ScriptPlayerTest, TapsANodeByNameAndTheFrontMostButtonByTitle) {
+TEST_F(ScriptPlayerTest, TapsANodeByNameAndTheFrontMostButtonByTitle)
+{
     game.run("tap @okButton");
     game.run("tap \"OK\"");
     game.run("tap \"Same\"");
     EXPECT_EQ(heard.presses, (std::vector<std::string>{"okButton began", "okButton ended", "okButton began",
-                                                        "okButton ended", "frontSame began", "frontSame ended"}));
+                                                       "okButton ended", "frontSame began", "frontSame ended"}));
     EXPECT_TRUE(heard.touches.empty());
 }
 
-TEST_F(ScriptPlayerTest, RefusesWhatIsNotShown) {
+TEST_F(ScriptPlayerTest, RefusesWhatIsNotShown)
+{
     EXPECT_EQ(errorOf("tap @hiddenButton"), "no visible node named \"hiddenButton\"");
     EXPECT_EQ(errorOf("tap @insideHidden"), "no visible node named \"insideHidden\"");
     EXPECT_EQ(errorOf("tap @nothing"), "no visible node named \"nothing\"");
@@ -177,13 +189,15 @@ TEST_F(ScriptPlayerTest, RefusesWhatIsNotShown) {
     EXPECT_TRUE(heard.touches.empty());
 }
 
-TEST_F(ScriptPlayerTest, HoldKeepsTheFingerDownForItsSeconds) {
+TEST_F(ScriptPlayerTest, HoldKeepsTheFingerDownForItsSeconds)
+{
     game.run("hold 300 20 1.5");
     ASSERT_EQ(heard.touches, (std::vector<std::string>{"began 300,20", "ended 300,20"}));
     EXPECT_NEAR(heard.touchTimes[1] - heard.touchTimes[0], 1.5, 1e-9);
 }
 
-TEST_F(ScriptPlayerTest, WaitPassesTimeInFramesOfTheAnimationInterval) {
+TEST_F(ScriptPlayerTest, WaitPassesTimeInFramesOfTheAnimationInterval)
+{
     double before = director()->getTotalTime();
     EXPECT_EQ(framesFor("wait 1"), 30u);
     EXPECT_NEAR(director()->getTotalTime() - before, 1.0, 1e-9);
@@ -191,12 +205,14 @@ TEST_F(ScriptPlayerTest, WaitPassesTimeInFramesOfTheAnimationInterval) {
     EXPECT_EQ(framesFor("wait 0"), 0u);
 }
 
-TEST_F(ScriptPlayerTest, BackKeyIsPressedAndReleased) {
+TEST_F(ScriptPlayerTest, BackKeyIsPressedAndReleased)
+{
     game.run("key back");
     EXPECT_EQ(heard.keys, (std::vector<std::string>{"pressed", "released"}));
 }
 
-TEST_F(ScriptPlayerTest, TheClockStandsStillInTheBackground) {
+TEST_F(ScriptPlayerTest, TheClockStandsStillInTheBackground)
+{
     game.run("background");
     EXPECT_FALSE(director()->isAnimating());
     double before = director()->getTotalTime();
@@ -208,7 +224,8 @@ TEST_F(ScriptPlayerTest, TheClockStandsStillInTheBackground) {
     EXPECT_NEAR(director()->getTotalTime() - before, 1.0, 1e-9);
 }
 
-TEST_F(ScriptPlayerTest, ShotIsTheScreenTopRowFirst) {
+TEST_F(ScriptPlayerTest, ShotIsTheScreenTopRowFirst)
+{
     std::string path = game.writableDir() + "shot.png";
     game.run("shot " + path);
     SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -229,13 +246,16 @@ TEST_F(ScriptPlayerTest, ShotIsTheScreenTopRowFirst) {
     SDL_FreeSurface(shot);
 }
 
-const picojson::value* nodeNamed(const picojson::value& dump, const std::string& name) {
+const picojson::value* nodeNamed(const picojson::value& dump, const std::string& name)
+{
     for (const picojson::value& node : dump.get("nodes").get<picojson::array>())
-        if (node.get("name").to_str() == name) return &node;
+        if (node.get("name").to_str() == name)
+            return &node;
     return nullptr;
 }
 
-TEST_F(ScriptPlayerTest, DumpListsEveryNodeWithItsFields) {
+TEST_F(ScriptPlayerTest, DumpListsEveryNodeWithItsFields)
+{
     std::string path = game.writableDir() + "dump.json";
     game.run("dump " + path);
     std::ifstream file(path);
@@ -246,8 +266,8 @@ TEST_F(ScriptPlayerTest, DumpListsEveryNodeWithItsFields) {
     EXPECT_EQ(dump.get("scene").to_str(), "Fixture");
     const picojson::value* ok = nodeNamed(dump, "okButton");
     ASSERT_NE(ok, nullptr);
-    for (const char* field : {"type", "name", "tag", "text", "image", "x", "y", "w", "h", "visible", "shown",
-                              "opacity", "color"})
+    for (const char* field :
+         {"type", "name", "tag", "text", "image", "x", "y", "w", "h", "visible", "shown", "opacity", "color"})
         EXPECT_TRUE(ok->contains(field)) << field;
     EXPECT_EQ(ok->get("type").to_str(), "Button");
     EXPECT_EQ(ok->get("text").to_str(), "OK");
@@ -272,7 +292,8 @@ TEST_F(ScriptPlayerTest, DumpListsEveryNodeWithItsFields) {
     EXPECT_EQ(nodeNamed(dump, "caption")->get("text").to_str(), "Only a label");
 }
 
-TEST_F(ScriptPlayerTest, AScriptStopsAtQuitAndNamesItsBadLine) {
+TEST_F(ScriptPlayerTest, AScriptStopsAtQuitAndNamesItsBadLine)
+{
     try {
         game.runScript("wait 0\r\n\n# a comment\ntap @nothing\r\nquit\n");
         ADD_FAILURE() << "the bad line was played";

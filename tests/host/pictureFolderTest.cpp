@@ -1,23 +1,25 @@
 #include "host/pictureFolder.h"
 #include "support/TemporaryDirectory.h"
 
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <optional>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentOf(const fs::path& path) {
+std::string contentOf(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // 2026-12-24 03:20:15 in the local time zone.
-std::time_t christmasEve() {
+std::time_t christmasEve()
+{
     std::tm local{};
     local.tm_year = 2026 - 1900;
     local.tm_mon = 11;
@@ -31,12 +33,14 @@ std::time_t christmasEve() {
 
 class KeepPicture : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::ofstream(dir / "screenshot.jpg", std::ios::binary) << "picture bytes";
         fs::create_directories(dir / "Pictures");
     }
 
-    std::string keep(std::string& error) {
+    std::string keep(std::string& error)
+    {
         return keepPicture((dir / "screenshot.jpg").string(), (dir / "Pictures").string(), christmasEve(), error);
     }
 
@@ -44,7 +48,8 @@ protected:
     fs::path dir = scratch.path();
 };
 
-TEST_F(KeepPicture, NamesTheCopyByDateAndTimeAndNeverReplacesOne) {
+TEST_F(KeepPicture, NamesTheCopyByDateAndTimeAndNeverReplacesOne)
+{
     std::string error;
     EXPECT_EQ(keep(error), (dir / "Pictures/NumberPlace 2026-12-24 03.20.15.jpg").string()) << error;
     EXPECT_EQ(keep(error), (dir / "Pictures/NumberPlace 2026-12-24 03.20.15 (2).jpg").string()) << error;
@@ -52,7 +57,8 @@ TEST_F(KeepPicture, NamesTheCopyByDateAndTimeAndNeverReplacesOne) {
     EXPECT_EQ(contentOf(dir / "screenshot.jpg"), "picture bytes");
 }
 
-TEST_F(KeepPicture, NeverWritesThroughALink) {
+TEST_F(KeepPicture, NeverWritesThroughALink)
+{
     std::ofstream(dir / "precious.txt") << "the player's";
     fs::create_symlink(dir / "precious.txt", dir / "Pictures/NumberPlace 2026-12-24 03.20.15.jpg");
     fs::create_symlink(dir / "nowhere.txt", dir / "Pictures/NumberPlace 2026-12-24 03.20.15 (2).jpg");
@@ -62,7 +68,8 @@ TEST_F(KeepPicture, NeverWritesThroughALink) {
     EXPECT_FALSE(fs::exists(dir / "nowhere.txt"));
 }
 
-TEST_F(KeepPicture, SaysWhyWhenNoCopyCanBeMade) {
+TEST_F(KeepPicture, SaysWhyWhenNoCopyCanBeMade)
+{
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> arrange;
@@ -86,12 +93,14 @@ TEST_F(KeepPicture, SaysWhyWhenNoCopyCanBeMade) {
 // The environment of the test, set for one test and put back after it.
 class Environment {
 public:
-    void set(const char* name, const std::string& value) {
+    void set(const char* name, const std::string& value)
+    {
         const char* old = std::getenv(name);
         saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
         setenv(name, value.c_str(), 1);
     }
-    ~Environment() {
+    ~Environment()
+    {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
             if (it->second)
                 setenv(it->first.c_str(), it->second->c_str(), 1);
@@ -104,8 +113,10 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-TEST(PicturesFolder, IsWhatTheDesktopNamesAndNotTheHomeFolder) {
-    if (std::system("command -v xdg-user-dir >/dev/null") != 0) GTEST_SKIP() << "no xdg-user-dir";
+TEST(PicturesFolder, IsWhatTheDesktopNamesAndNotTheHomeFolder)
+{
+    if (std::system("command -v xdg-user-dir >/dev/null") != 0)
+        GTEST_SKIP() << "no xdg-user-dir";
     TemporaryDirectory scratch;
     fs::path home = scratch.path();
     Environment environment;

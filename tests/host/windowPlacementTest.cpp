@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 // Found by GoogleTest next to WindowBox, for readable failures.
-void PrintTo(const WindowBox& box, std::ostream* out) {
+void PrintTo(const WindowBox& box, std::ostream* out)
+{
     *out << box.width << "x" << box.height << " at " << box.x << "," << box.y;
 }
 
 namespace {
 
-TEST(WindowPlacement, NeverLargerThanTheScreenAndBackWhereItWasLeft) {
+TEST(WindowPlacement, NeverLargerThanTheScreenAndBackWhereItWasLeft)
+{
     const WindowBox laptop{0, 0, 1366, 740};  // a usable area below a top bar
     const WindowBox tall{0, 27, 1080, 1893};
     const WindowBox secondScreen{1366, 0, 1920, 1080};
@@ -26,15 +28,18 @@ TEST(WindowPlacement, NeverLargerThanTheScreenAndBackWhereItWasLeft) {
         {"scale 1 fits as asked", 1, {laptop}, std::nullopt, {523, 96, 320, 548}},
         {"scale 2 shrinks, aspect kept", 2, {laptop}, std::nullopt, {467, 0, 432, 740}},
         {"remembered place and size", 0, {laptop}, WindowBox{100, 50, 400, 600}, {100, 50, 400, 600}},
-        {"remembered on the second screen", 0, {laptop, secondScreen}, WindowBox{2000, 100, 500, 900},
+        {"remembered on the second screen",
+         0,
+         {laptop, secondScreen},
+         WindowBox{2000, 100, 500, 900},
          {2000, 100, 500, 900}},
         {"remembered off every screen: centred", 0, {laptop}, WindowBox{5000, 50, 400, 600}, {483, 70, 400, 600}},
-        {"remembered larger than the screen shrinks there", 0, {laptop}, WindowBox{0, 0, 800, 1370},
-         {0, 0, 432, 740}},
+        {"remembered larger than the screen shrinks there", 0, {laptop}, WindowBox{0, 0, 800, 1370}, {0, 0, 432, 740}},
         {"scale with a remembered place", 1, {laptop}, WindowBox{10, 20, 999, 999}, {10, 20, 320, 548}},
         {"no screen known: the design size", 0, {}, std::nullopt, {13, 22, 294, 504}},
     };
-    for (const Case& c : cases) EXPECT_EQ(placeWindow(c.scale, c.screens, c.remembered), c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(placeWindow(c.scale, c.screens, c.remembered), c.expected) << c.what;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(CheckSheet, StartsAtNoneAndCyclesCheckBatsuNone) {
+TEST(CheckSheet, StartsAtNoneAndCyclesCheckBatsuNone)
+{
     CheckSheet sheet;
     EXPECT_EQ(sheet.checksText(), R"({"1":0,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"8":0,"9":0})");
     EXPECT_EQ(sheet.changeState(4), CheckSheet::kCheck);
@@ -13,7 +14,8 @@ TEST(CheckSheet, StartsAtNoneAndCyclesCheckBatsuNone) {
     EXPECT_EQ(sheet.getState(5), CheckSheet::kNone);
 }
 
-TEST(CheckSheet, RestoreReadsUnusableStatesAsNone) {
+TEST(CheckSheet, RestoreReadsUnusableStatesAsNone)
+{
     picojson::value stored;
     ASSERT_TRUE(playJson::parseText(R"({"1":1,"2":2.0,"3":"1","4":7,"5":-1,"6":1.5,"x":2})", stored));
     CheckSheet sheet;

@@ -6,7 +6,8 @@
 
 namespace {
 
-PuzzleInputs puzzleOf(const std::string& question) {
+PuzzleInputs puzzleOf(const std::string& question)
+{
     PuzzleInputs puzzle;
     puzzle.setQuestion(question, samplePuzzle::kAnswer);
     puzzle.createData();
@@ -15,7 +16,8 @@ PuzzleInputs puzzleOf(const std::string& question) {
 
 }  // namespace
 
-TEST(PlayHistory, RepairDropsWhatCannotBeReplayedAndKeepsThePoint) {
+TEST(PlayHistory, RepairDropsWhatCannotBeReplayedAndKeepsThePoint)
+{
     const std::string good = R"([{"newNumber":"1","oldNumber":[],"selectMass":"2"}])";
     struct Case {
         std::string stored;

@@ -18,19 +18,23 @@ const char* const kFreshChecks = R"({"1":0,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"
 
 // A store that hands out the records it was given and writes each save down as one line.
 struct RecordingStore : PlayStore {
-    StoredResult loadResult(int questionId) override {
+    StoredResult loadResult(int questionId) override
+    {
         writes.push_back("load result " + std::to_string(questionId));
         return result;
     }
-    StoredProgress loadProgress(int questionId) override {
+    StoredProgress loadProgress(int questionId) override
+    {
         writes.push_back("load progress " + std::to_string(questionId));
         return progress;
     }
-    void saveResult(int questionId, int time, int status) override {
+    void saveResult(int questionId, int time, int status) override
+    {
         writes.push_back("result " + std::to_string(questionId) + " " + std::to_string(time) + " " +
                          std::to_string(status));
     }
-    void saveProgress(int questionId, const StoredProgress& saved) override {
+    void saveProgress(int questionId, const StoredProgress& saved) override
+    {
         writes.push_back("progress " + std::to_string(questionId) + " " + saved.histories + " " + saved.checks + " " +
                          std::to_string(saved.historyPoint));
         lastInputs = saved.inputs;
@@ -47,7 +51,8 @@ struct RecordingStore : PlayStore {
 // A session opened on a question as the play screen opens it, with the store's records.
 class PlaySessionTest : public testing::Test {
 protected:
-    void open(const std::string& question = kQuestion) {
+    void open(const std::string& question = kQuestion)
+    {
         session.setQuestionId(kQuestionId);
         session.restore();
         session.setQuestion(question, kAnswer);
@@ -55,10 +60,12 @@ protected:
         store.take();
     }
     // The stored progress of every blank mass holding its answer but `skipped`.
-    void storeAnswersExcept(int skipped, const std::string& histories, int point) {
+    void storeAnswersExcept(int skipped, const std::string& histories, int point)
+    {
         picojson::object inputs;
         for (int mass = 0; mass < 81; ++mass) {
-            if (kQuestion[mass] != '0') continue;
+            if (kQuestion[mass] != '0')
+                continue;
             picojson::object member;
             member["memo"] = picojson::value(picojson::array());
             member["number"] = picojson::value(mass == skipped ? std::string() : kAnswer.substr(mass, 1));
@@ -67,10 +74,9 @@ protected:
         store.result = {1, 40};
         store.progress = {playJson::compactText(picojson::value(inputs)), histories, kFreshChecks, point};
     }
-    std::string lastStep() const {
-        return playJson::compactText(session.getHistory().getHistories().back());
-    }
-    std::string memoOf(int mass) const {
+    std::string lastStep() const { return playJson::compactText(session.getHistory().getHistories().back()); }
+    std::string memoOf(int mass) const
+    {
         return playJson::compactText(picojson::value(session.getPuzzle().getMemo(mass)));
     }
 
@@ -80,13 +86,13 @@ protected:
 
 }  // namespace
 
-TEST_F(PlaySessionTest, EveryMoveIsStoredInItsExactShapeResultFirst) {
+TEST_F(PlaySessionTest, EveryMoveIsStoredInItsExactShapeResultFirst)
+{
     open(std::string(81, '0'));
     session.inputNumber(5, 4);
     EXPECT_EQ(store.take(), (std::vector<std::string>{
-                                "result 7 0 1",
-                                R"(progress 7 [[{"newNumber":"4","oldNumber":[],"selectMass":"5"}]] )" +
-                                    std::string(kFreshChecks) + " 1"}));
+                                "result 7 0 1", R"(progress 7 [[{"newNumber":"4","oldNumber":[],"selectMass":"5"}]] )" +
+                                                    std::string(kFreshChecks) + " 1"}));
     EXPECT_NE(store.lastInputs.find(R"("5":{"memo":[],"number":"4"})"), std::string::npos);
 
     session.toggleMemoMode();
@@ -109,7 +115,8 @@ TEST_F(PlaySessionTest, EveryMoveIsStoredInItsExactShapeResultFirst) {
     EXPECT_EQ(store.take().size(), 10u) << "five moves, two records each";
 }
 
-TEST_F(PlaySessionTest, MovesOnGivenMassesOrWithoutADigitDoNothing) {
+TEST_F(PlaySessionTest, MovesOnGivenMassesOrWithoutADigitDoNothing)
+{
     open();
     for (const MoveResult& move : {session.inputNumber(0, 4), session.inputNumber(2, 0), session.inputNumber(2, 10),
                                    session.deleteNumber(0), session.historyPrevious(), session.historyNext()}) {
@@ -119,7 +126,8 @@ TEST_F(PlaySessionTest, MovesOnGivenMassesOrWithoutADigitDoNothing) {
     EXPECT_EQ(session.getHistory().stepCount(), 0);
 }
 
-TEST_F(PlaySessionTest, UndoRestoresThePeersAndEndsOnTheActedOnMass) {
+TEST_F(PlaySessionTest, UndoRestoresThePeersAndEndsOnTheActedOnMass)
+{
     open();
     session.toggleMemoMode();
     session.inputNumber(37, 5);
@@ -146,7 +154,8 @@ TEST_F(PlaySessionTest, UndoRestoresThePeersAndEndsOnTheActedOnMass) {
     EXPECT_EQ(session.getPuzzle().inputsText(), before) << "redo, then undo, gives the same inputs";
 }
 
-TEST_F(PlaySessionTest, ANewInputDropsTheStepsThatCouldBeRedone) {
+TEST_F(PlaySessionTest, ANewInputDropsTheStepsThatCouldBeRedone)
+{
     open();
     session.inputNumber(2, 1);
     session.inputNumber(3, 2);
@@ -158,7 +167,8 @@ TEST_F(PlaySessionTest, ANewInputDropsTheStepsThatCouldBeRedone) {
                                                     R"([{"newNumber":"3","oldNumber":[],"selectMass":"5"}]])");
 }
 
-TEST_F(PlaySessionTest, AllStepsAreSavedOnceAtTheEnd) {
+TEST_F(PlaySessionTest, AllStepsAreSavedOnceAtTheEnd)
+{
     open();
     session.inputNumber(2, 4);
     session.inputNumber(3, 6);
@@ -171,9 +181,9 @@ TEST_F(PlaySessionTest, AllStepsAreSavedOnceAtTheEnd) {
     const MoveResult undoAll = session.historyPreviousAll();
     EXPECT_EQ(undoAll.masses, (std::vector<int>{2, 3})) << "each mass once";
     EXPECT_EQ(undoAll.selectMass, 2);
-    EXPECT_EQ(store.take(), (std::vector<std::string>{"result 7 0 1", "progress 7 " +
-                                                                          session.getHistory().historiesText() + " " +
-                                                                          kFreshChecks + " 0"}));
+    EXPECT_EQ(store.take(),
+              (std::vector<std::string>{
+                  "result 7 0 1", "progress 7 " + session.getHistory().historiesText() + " " + kFreshChecks + " 0"}));
     session.historyNextAll();
     EXPECT_EQ(session.getPuzzle().inputsText(), full);
     EXPECT_EQ(store.take().size(), 2u);
@@ -181,17 +191,20 @@ TEST_F(PlaySessionTest, AllStepsAreSavedOnceAtTheEnd) {
     EXPECT_EQ(store.take().size(), 2u);
 }
 
-TEST_F(PlaySessionTest, TheClearIsStoredOnceAndEndsARedoAll) {
+TEST_F(PlaySessionTest, TheClearIsStoredOnceAndEndsARedoAll)
+{
     // Two undone steps, the first of which completes the board.
-    storeAnswersExcept(2, R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}],)"
-                          R"([{"newNumber":["1"],"oldNumber":[],"selectMass":"3"}]])", 0);
+    storeAnswersExcept(2,
+                       R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}],)"
+                       R"([{"newNumber":["1"],"oldNumber":[],"selectMass":"3"}]])",
+                       0);
     open();
     const MoveResult redoAll = session.historyNextAll();
     EXPECT_TRUE(redoAll.cleared);
     EXPECT_FALSE(redoAll.wrong);
     EXPECT_EQ(session.getStatus(), PlaySession::kCleared);
-    EXPECT_EQ(store.take(), (std::vector<std::string>{"result 7 40 2", "progress 7 [] " + std::string(kFreshChecks) +
-                                                                           " 0"}));
+    EXPECT_EQ(store.take(),
+              (std::vector<std::string>{"result 7 40 2", "progress 7 [] " + std::string(kFreshChecks) + " 0"}));
     EXPECT_EQ(memoOf(3), "[]") << "the step after the clear was not replayed";
 
     // A cleared puzzle takes moves but stores nothing and judges nothing again.
@@ -205,7 +218,8 @@ TEST_F(PlaySessionTest, TheClearIsStoredOnceAndEndsARedoAll) {
     EXPECT_EQ(store.take().size(), 2u);
 }
 
-TEST_F(PlaySessionTest, AFullWrongBoardIsReportedOnEveryEntryButNeverOnAnErase) {
+TEST_F(PlaySessionTest, AFullWrongBoardIsReportedOnEveryEntryButNeverOnAnErase)
+{
     storeAnswersExcept(2, "[]", 0);
     open();
     EXPECT_TRUE(session.inputNumber(2, 9).wrong);
@@ -220,7 +234,8 @@ TEST_F(PlaySessionTest, AFullWrongBoardIsReportedOnEveryEntryButNeverOnAnErase) 
     EXPECT_EQ(session.getHistory().stepCount(), 0);
 }
 
-TEST_F(PlaySessionTest, ACheckMarkIsSavedWhenItChanges) {
+TEST_F(PlaySessionTest, ACheckMarkIsSavedWhenItChanges)
+{
     open();
     EXPECT_TRUE(session.changeCheck(4));
     EXPECT_TRUE(session.changeCheck(9));
@@ -229,7 +244,8 @@ TEST_F(PlaySessionTest, ACheckMarkIsSavedWhenItChanges) {
     ASSERT_EQ(writes.size(), 6u);
     EXPECT_EQ(writes[0], "result 7 0 1");
     EXPECT_EQ(writes[5], R"(progress 7 [] {"1":0,"2":0,"3":0,"4":1,"5":0,"6":0,"7":0,"8":0,"9":2} 0)");
-    for (int digit : {0, 10, -1}) EXPECT_FALSE(session.changeCheck(digit)) << digit;
+    for (int digit : {0, 10, -1})
+        EXPECT_FALSE(session.changeCheck(digit)) << digit;
     EXPECT_TRUE(store.take().empty());
 
     PlaySession unusable(store);  // no question was loaded: nothing to overwrite
@@ -238,7 +254,8 @@ TEST_F(PlaySessionTest, ACheckMarkIsSavedWhenItChanges) {
     EXPECT_TRUE(store.take().empty());
 }
 
-TEST_F(PlaySessionTest, RestoreTakesWhatIsUsableAndHoldsTheClock) {
+TEST_F(PlaySessionTest, RestoreTakesWhatIsUsableAndHoldsTheClock)
+{
     struct Case {
         StoredResult result;
         const char* inputs;
@@ -250,8 +267,12 @@ TEST_F(PlaySessionTest, RestoreTakesWhatIsUsableAndHoldsTheClock) {
     const Case cases[] = {
         {{0, 50}, R"({"2":{"memo":[],"number":"4"}})", "[]", 0, 0.0f, 0},  // never played: nothing more is read
         {{1, -30}, "not json", "[1,", 3, 0.0f, 0},
-        {{1, 99999999999}, R"({"2":{"memo":["9"],"number":"4"}})",
-         R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}]])", 1, 16777216.0f, 1},
+        {{1, 99999999999},
+         R"({"2":{"memo":["9"],"number":"4"}})",
+         R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}]])",
+         1,
+         16777216.0f,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs);
@@ -273,9 +294,12 @@ TEST_F(PlaySessionTest, RestoreTakesWhatIsUsableAndHoldsTheClock) {
     EXPECT_EQ(memoOf(2), R"(["9"])") << "a memo under a number is kept";
 }
 
-TEST_F(PlaySessionTest, AnUndoAllThatPassesAFullWrongBoardReportsIt) {
-    storeAnswersExcept(2, R"([[{"newNumber":"9","oldNumber":[],"selectMass":"2"}],)"
-                          R"([{"newNumber":"","oldNumber":"9","selectMass":"2"}]])", 2);
+TEST_F(PlaySessionTest, AnUndoAllThatPassesAFullWrongBoardReportsIt)
+{
+    storeAnswersExcept(2,
+                       R"([[{"newNumber":"9","oldNumber":[],"selectMass":"2"}],)"
+                       R"([{"newNumber":"","oldNumber":"9","selectMass":"2"}]])",
+                       2);
     open();
     const MoveResult undoAll = session.historyPreviousAll();
     EXPECT_TRUE(undoAll.wrong);

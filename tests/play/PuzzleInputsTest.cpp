@@ -9,26 +9,31 @@ using samplePuzzle::kQuestion;
 
 namespace {
 
-PuzzleInputs freshPuzzle() {
+PuzzleInputs freshPuzzle()
+{
     PuzzleInputs puzzle;
     puzzle.setQuestion(kQuestion, kAnswer);
     puzzle.createData();
     return puzzle;
 }
 
-std::string memberText(const PuzzleInputs& puzzle, int mass) {
+std::string memberText(const PuzzleInputs& puzzle, int mass)
+{
     return playJson::compactText(puzzle.getInputs().at(playJson::massKey(mass)));
 }
 
-void fillWithAnswer(PuzzleInputs& puzzle) {
+void fillWithAnswer(PuzzleInputs& puzzle)
+{
     for (int mass = 0; mass < 81; ++mass) {
-        if (puzzle.isInputEnableMass(mass)) puzzle.saveInputNumber({mass}, false, kAnswer[mass] - '0');
+        if (puzzle.isInputEnableMass(mass))
+            puzzle.saveInputNumber({mass}, false, kAnswer[mass] - '0');
     }
 }
 
 }  // namespace
 
-TEST(PuzzleInputs, CreateDataGivesOneEmptyMemberPerBlankMass) {
+TEST(PuzzleInputs, CreateDataGivesOneEmptyMemberPerBlankMass)
+{
     const PuzzleInputs puzzle = freshPuzzle();
     EXPECT_EQ(puzzle.getInputs().size(), static_cast<size_t>(samplePuzzle::kBlankCount));
     EXPECT_EQ(puzzle.countBlankMass(), samplePuzzle::kBlankCount);
@@ -39,7 +44,8 @@ TEST(PuzzleInputs, CreateDataGivesOneEmptyMemberPerBlankMass) {
     EXPECT_TRUE(puzzle.inputsText().starts_with(R"({"10":{"memo":[],"number":""},"11":{"memo":[],"number":""},)"));
 }
 
-TEST(PuzzleInputs, NumberFromMass) {
+TEST(PuzzleInputs, NumberFromMass)
+{
     PuzzleInputs puzzle = freshPuzzle();
     puzzle.saveInputNumber({2}, false, 7);
     EXPECT_EQ(puzzle.getNumberFromMass(0), 5);  // given
@@ -48,7 +54,8 @@ TEST(PuzzleInputs, NumberFromMass) {
     EXPECT_EQ(puzzle.countBlankMass(), samplePuzzle::kBlankCount - 1);
 }
 
-TEST(PuzzleInputs, MemoRuleAppendsRemovesAndErases) {
+TEST(PuzzleInputs, MemoRuleAppendsRemovesAndErases)
+{
     PuzzleInputs puzzle = freshPuzzle();
     struct Step {
         bool memo;
@@ -56,13 +63,12 @@ TEST(PuzzleInputs, MemoRuleAppendsRemovesAndErases) {
         const char* expected;
     };
     const Step steps[] = {
-        {true, 3, R"({"memo":["3"],"number":""})"},
-        {true, 1, R"({"memo":["3","1"],"number":""})"},
+        {true, 3, R"({"memo":["3"],"number":""})"},       {true, 1, R"({"memo":["3","1"],"number":""})"},
         {false, 4, R"({"memo":["3","1"],"number":"4"})"},  // a number keeps the memo
         {false, 4, R"({"memo":["3","1"],"number":"4"})"},  // the same number again stays
-        {true, 3, R"({"memo":["1"],"number":"4"})"},      // memo under a number still changes
-        {false, 0, R"({"memo":["1"],"number":""})"},      // erase in number mode keeps the memo
-        {true, 0, R"({"memo":[],"number":""})"},          // erase in memo mode empties it
+        {true, 3, R"({"memo":["1"],"number":"4"})"},       // memo under a number still changes
+        {false, 0, R"({"memo":["1"],"number":""})"},       // erase in number mode keeps the memo
+        {true, 0, R"({"memo":[],"number":""})"},           // erase in memo mode empties it
     };
     for (const Step& step : steps) {
         puzzle.saveInputNumber({2}, step.memo, step.number);
@@ -70,7 +76,8 @@ TEST(PuzzleInputs, MemoRuleAppendsRemovesAndErases) {
     }
 }
 
-TEST(PuzzleInputs, PeersAfterTheFirstMassLoseTheirMemoDigit) {
+TEST(PuzzleInputs, PeersAfterTheFirstMassLoseTheirMemoDigit)
+{
     PuzzleInputs puzzle = freshPuzzle();
     puzzle.saveInputNumber({3}, true, 5);
     puzzle.saveInputNumber({3}, true, 2);
@@ -86,7 +93,8 @@ TEST(PuzzleInputs, PeersAfterTheFirstMassLoseTheirMemoDigit) {
     EXPECT_EQ(memberText(puzzle, 10), R"({"memo":[],"number":""})");
 }
 
-TEST(PuzzleInputs, ClearOnlyWhenEveryBlankMassHoldsTheAnswer) {
+TEST(PuzzleInputs, ClearOnlyWhenEveryBlankMassHoldsTheAnswer)
+{
     PuzzleInputs puzzle = freshPuzzle();
     fillWithAnswer(puzzle);
     EXPECT_EQ(puzzle.countBlankMass(), 0);
@@ -95,7 +103,8 @@ TEST(PuzzleInputs, ClearOnlyWhenEveryBlankMassHoldsTheAnswer) {
     EXPECT_FALSE(puzzle.isClear());
 }
 
-TEST(PuzzleInputs, UnusableQuestionOrAnswerCountsAsAbsent) {
+TEST(PuzzleInputs, UnusableQuestionOrAnswerCountsAsAbsent)
+{
     PuzzleInputs shortQuestion;
     shortQuestion.setQuestion(kQuestion.substr(0, 80), kAnswer);
     shortQuestion.createData();
@@ -114,7 +123,8 @@ TEST(PuzzleInputs, UnusableQuestionOrAnswerCountsAsAbsent) {
     EXPECT_FALSE(noAnswer.isClear());
 }
 
-TEST(PuzzleInputs, RepairKeepsWhatIsUsableOfADamagedRecord) {
+TEST(PuzzleInputs, RepairKeepsWhatIsUsableOfADamagedRecord)
+{
     struct Case {
         const char* stored;
         const char* mass2;
@@ -126,8 +136,7 @@ TEST(PuzzleInputs, RepairKeepsWhatIsUsableOfADamagedRecord) {
         {R"({"2":7,"3":"x"})", kFresh, kFresh},
         {R"({"2":{"memo":"17","number":4}})", kFresh, kFresh},
         {R"({"2":{"memo":["1",7,"x","12","1","0"],"number":"45"}})", R"({"memo":["1"],"number":""})", kFresh},
-        {R"({"2":{"number":"9"},"3":{"memo":["2"]}})", R"({"memo":[],"number":"9"})",
-         R"({"memo":["2"],"number":""})"},
+        {R"({"2":{"number":"9"},"3":{"memo":["2"]}})", R"({"memo":[],"number":"9"})", R"({"memo":["2"],"number":""})"},
         {R"({"0":{"memo":[],"number":"1"},"02":{"memo":[],"number":"1"},"99":{}})", kFresh, kFresh},
     };
     for (const Case& c : cases) {

@@ -33,10 +33,11 @@ std::vector<BridgeCase> bridgeCases()
     return {
         {"showAdBannerAd", "()V", [] { NativeBridge::showAdBannerAd(); }, {}},
         {"showInterstitialAd", "()V", [] { NativeBridge::showInterstitialAd(); }, {}},
-        {"openUrl", "(Ljava/lang/String;)V", [] { NativeBridge::openUrl(kDeveloperStorePage); },
-         {kDeveloperStorePage}},
-        {"shareApp", "(Ljava/lang/String;Ljava/lang/String;)V",
-         [] { NativeBridge::shareApp("first", "second"); }, {"first", "second"}},
+        {"openUrl", "(Ljava/lang/String;)V", [] { NativeBridge::openUrl(kDeveloperStorePage); }, {kDeveloperStorePage}},
+        {"shareApp",
+         "(Ljava/lang/String;Ljava/lang/String;)V",
+         [] { NativeBridge::shareApp("first", "second"); },
+         {"first", "second"}},
         {"share", "(Ljava/lang/String;)V", [] { NativeBridge::share("ナンプレ"); }, {"ナンプレ"}},
     };
 }

@@ -21,10 +21,7 @@ protected:
         engine::UserSettings::destroyInstance();
         engine::FileUtils::getInstance().setWritablePath(directory.path());
     }
-    void TearDown() override
-    {
-        engine::UserSettings::destroyInstance();
-    }
+    void TearDown() override { engine::UserSettings::destroyInstance(); }
 
     // Clears one puzzle and goes back to the question list: what does the list show?
     static Prompt clearAndReturn()
@@ -39,9 +36,12 @@ protected:
 const char* name(Prompt prompt)
 {
     switch (prompt) {
-    case Prompt::none: return "none";
-    case Prompt::review: return "review";
-    case Prompt::ad: return "ad";
+        case Prompt::none:
+            return "none";
+        case Prompt::review:
+            return "review";
+        case Prompt::ad:
+            return "ad";
     }
     return "?";
 }
@@ -62,9 +62,7 @@ TEST_F(PromptPolicyTest, ClearsGiveAdsEverySecondAndAReviewEveryTwentyThirdUntil
 {
     // The review request wins over a due ad, which then waits for the next list.
     for (int clear = 1; clear <= 47; ++clear) {
-        const Prompt expected = clear % 23 == 0 ? Prompt::review
-            : clear % 2 == 0                    ? Prompt::ad
-                                                : Prompt::none;
+        const Prompt expected = clear % 23 == 0 ? Prompt::review : clear % 2 == 0 ? Prompt::ad : Prompt::none;
         EXPECT_STREQ(name(clearAndReturn()), name(expected)) << "after clear " << clear;
         if (clear == 46) {
             EXPECT_STREQ(name(PromptPolicy::takeDuePrompt()), "ad") << "the list after clear 46";
@@ -116,4 +114,4 @@ TEST_F(PromptPolicyTest, CountersAtTheirLargestValueStartAgainFromZero)
     EXPECT_EQ(settings.getIntegerForKey("clearCount"), 0);
 }
 
-} // namespace
+}  // namespace

@@ -156,23 +156,53 @@ TEST(LocalizedFill, PlaceholdersMustMatchTheArguments)
 
 // The shipped tables: every key the game looks up, with the placeholders its callers fill.
 const std::map<std::string, std::vector<LocalizedArg>> kGameKeys = {
-    {"beginner", {}}, {"basic", {}}, {"standard", {}}, {"advanced", {}}, {"expert", {}},
-    {"questions", {}}, {"created_questions", {}}, {"all_reset_text", {}},
-    {"all_reset_confirm", {}}, {"all_reset", {}}, {"developer_app", {}}, {"share", {}},
-    {"share_app_text", {}}, {"review", {}}, {"back", {}}, {"edit", {}},
-    {"question_create", {}}, {"question_delete", {}}, {"question_create_full", {}},
-    {"question_create_complete", {}}, {"question_delete_confirm", {std::string("Basic")}},
-    {"delete", {}}, {"question_delete_complete", {}}, {"reset", {}}, {"reset_confirm", {3}},
-    {"reset_complete", {}}, {"review_confirm", {}}, {"review_text", {}}, {"review_later", {}},
-    {"cancel", {}}, {"return_confirm", {}}, {"return", {}}, {"numberplace_mistake", {}},
+    {"beginner", {}},
+    {"basic", {}},
+    {"standard", {}},
+    {"advanced", {}},
+    {"expert", {}},
+    {"questions", {}},
+    {"created_questions", {}},
+    {"all_reset_text", {}},
+    {"all_reset_confirm", {}},
+    {"all_reset", {}},
+    {"developer_app", {}},
+    {"share", {}},
+    {"share_app_text", {}},
+    {"review", {}},
+    {"back", {}},
+    {"edit", {}},
+    {"question_create", {}},
+    {"question_delete", {}},
+    {"question_create_full", {}},
+    {"question_create_complete", {}},
+    {"question_delete_confirm", {std::string("Basic")}},
+    {"delete", {}},
+    {"question_delete_complete", {}},
+    {"reset", {}},
+    {"reset_confirm", {3}},
+    {"reset_complete", {}},
+    {"review_confirm", {}},
+    {"review_text", {}},
+    {"review_later", {}},
+    {"cancel", {}},
+    {"return_confirm", {}},
+    {"return", {}},
+    {"numberplace_mistake", {}},
     {"share_complete_text", {std::string("Basic"), std::string("03:07")}},
-    {"complete", {}}, {"clear_time", {std::string("03:07")}}, {"share_text", {}},
-    {"notice_save_failed", {}}, {"notice_save_failed_read_only", {}},
-    {"notice_save_failed_disk_full", {}}, {"notice_save_failed_no_folder", {}},
-    {"notice_save_failed_busy", {}}, {"notice_already_running", {}},
+    {"complete", {}},
+    {"clear_time", {std::string("03:07")}},
+    {"share_text", {}},
+    {"notice_save_failed", {}},
+    {"notice_save_failed_read_only", {}},
+    {"notice_save_failed_disk_full", {}},
+    {"notice_save_failed_no_folder", {}},
+    {"notice_save_failed_busy", {}},
+    {"notice_already_running", {}},
     {"notice_database_recovered", {}},
     {"notice_picture_saved", {std::string("~/Pictures/NumberPlace 2026-12-24 03.20.15.jpg")}},
-    {"notice_picture_not_saved", {}}, {"notice_no_opener", {}},
+    {"notice_picture_not_saved", {}},
+    {"notice_no_opener", {}},
 };
 
 std::string readShippedTable(const std::string& folder)
@@ -302,7 +332,8 @@ TEST_F(LocalizedStringProcess, FormatsFallBackToEnglishThenTheKey)
                             failure = "got \"" + got + "\", wanted \"" + wanted + "\"";
                         }
                     };
-                    expect(LocalizedFormat("question_delete_confirm", {std::string("達人")}), "「達人」を削除しますか？");
+                    expect(LocalizedFormat("question_delete_confirm", {std::string("達人")}),
+                           "「達人」を削除しますか？");
                     expect(LocalizedFormat("clear_time", {std::string("03:07")}), "Time 03:07");
                     expect(LocalizedFormat("reset_confirm", {3}), "reset_confirm");
                     expect(LocalizedFormat("share_text", {std::string("x")}), "share_text");

@@ -33,7 +33,8 @@ TEST_F(ShippedFonts, CoverEveryTextOfTheStringTables)
     auto& fonts = engine::FontResolver::getInstance();
     for (const char* language : {"en", "ja", "ko"}) {
         engine::Application::setCurrentLanguageCode(language);
-        std::string table = engine::FileUtils::getInstance().getStringFromFile(LocalizedFolder(language) + "/Localizable.strings");
+        std::string table =
+            engine::FileUtils::getInstance().getStringFromFile(LocalizedFolder(language) + "/Localizable.strings");
         LocalizedTable texts = LocalizedParse(table);
         ASSERT_FALSE(texts.empty()) << language;
         for (const auto& [key, text] : texts)
@@ -74,4 +75,4 @@ TEST_F(ShippedFonts, LeaveCharactersTheyLackToTheInstalledFonts)
     EXPECT_FALSE(isShipped(file)) << file;
 }
 
-} // namespace
+}  // namespace

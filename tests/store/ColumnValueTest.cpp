@@ -22,8 +22,7 @@ TEST(ColumnValue, ReadsAsIntegerTextAndTextForm)
         {"text", ColumnValue::fromText("abc"), 0, "abc", "abc"},
         {"empty text is not null", ColumnValue::fromText(""), 0, "", ""},
         {"the word null as text", ColumnValue::fromText("null"), 0, "null", "null"},
-        {"beyond 32 bits", ColumnValue::fromText("5000000000"), 5000000000LL, "5000000000",
-            "5000000000"},
+        {"beyond 32 bits", ColumnValue::fromText("5000000000"), 5000000000LL, "5000000000", "5000000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,8 +48,7 @@ TEST(SqlText, ValuesBecomeLiteralsThatCannotEscapeTheirQuotes)
         {ColumnValue::fromText(""), ColumnType::Text, "''"},
         {ColumnValue::fromText("-12"), ColumnType::Integer, "-12"},
         // A row's text in an integer column is not trusted to be a number.
-        {ColumnValue::fromText("1); drop table questions; --"), ColumnType::Integer,
-            "'1); drop table questions; --'"},
+        {ColumnValue::fromText("1); drop table questions; --"), ColumnType::Integer, "'1); drop table questions; --'"},
         {ColumnValue::fromText(""), ColumnType::Integer, "''"},
         {ColumnValue::fromText("-"), ColumnType::Integer, "'-'"},
     };

@@ -22,8 +22,9 @@ protected:
     {
         DatabaseExtra::setPlaces(writable.path(), asset);
         createGameDatabase(asset);
-        sqlRows(asset, "INSERT INTO questions VALUES (1, 'beginner', 1);"
-                       "PRAGMA wal_checkpoint(TRUNCATE)");
+        sqlRows(asset,
+                "INSERT INTO questions VALUES (1, 'beginner', 1);"
+                "PRAGMA wal_checkpoint(TRUNCATE)");
         fs::remove(asset + "-wal");
         fs::remove(asset + "-shm");
     }
@@ -62,8 +63,7 @@ TEST_F(DatabaseExtraTest, FirstStartCopiesTheShippedFileExactly)
     DatabaseExtra::copyDB();
     EXPECT_EQ(fileBytes(DatabaseExtra::getDbPath()), fileBytes(asset));
     EXPECT_EQ(strayFiles(), std::vector<std::string>{});
-    EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT * FROM questions"),
-        std::vector<std::string>{"1|beginner|1"});
+    EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT * FROM questions"), std::vector<std::string>{"1|beginner|1"});
 }
 
 TEST_F(DatabaseExtraTest, AnExistingCopyIsKept)
@@ -73,9 +73,8 @@ TEST_F(DatabaseExtraTest, AnExistingCopyIsKept)
     sqlRows(asset, "INSERT INTO questions VALUES (2, 'basic', 1)");  // a newer app's asset
     DatabaseExtra::copyDB();
     EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT * FROM question_results"),
-        std::vector<std::string>{"1|40|2"});
-    EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT count(*) FROM questions"),
-        std::vector<std::string>{"1"});
+              std::vector<std::string>{"1|40|2"});
+    EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT count(*) FROM questions"), std::vector<std::string>{"1"});
 }
 
 TEST_F(DatabaseExtraTest, ACopyInAWritableDirectoryGivenRelativeIsKept)
@@ -94,7 +93,7 @@ TEST_F(DatabaseExtraTest, ACopyInAWritableDirectoryGivenRelativeIsKept)
     sqlRows(DatabaseExtra::getDbPath(), "INSERT INTO question_results VALUES (1, 40, 2)");
     DatabaseExtra::copyDB();
     EXPECT_EQ(sqlRows(DatabaseExtra::getDbPath(), "SELECT * FROM question_results"),
-        std::vector<std::string>{"1|40|2"});
+              std::vector<std::string>{"1|40|2"});
 }
 
 TEST_F(DatabaseExtraTest, AnUnreadableAssetWritesNothingAndTheNextStartCopies)
@@ -150,8 +149,10 @@ TEST_F(DatabaseExtraTest, ALogLeftBehindByALostDatabaseIsNotReplayedIntoTheCopy)
     const std::string path = DatabaseExtra::getDbPath();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "PRAGMA journal_mode = WAL; CREATE TABLE questions (id INTEGER PRIMARY KEY, x TEXT);"
-        "INSERT INTO questions VALUES (5, 'stale')", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL; CREATE TABLE questions (id INTEGER PRIMARY KEY, x TEXT);"
+                 "INSERT INTO questions VALUES (5, 'stale')",
+                 nullptr, nullptr, nullptr);
     const std::string log = fileBytes(path + "-wal");
     sqlite3_close(db);
     ASSERT_FALSE(log.empty());

@@ -25,12 +25,17 @@ protected:
         DatabaseExtra::copyDB();
         path = DatabaseExtra::getDbPath();
         pagesBefore = std::stoi(sqlRows(path, "PRAGMA page_count").front());
-        sqlRows(path, "WITH RECURSIVE n(i) AS (SELECT " + std::to_string(kFirstId) + " UNION ALL SELECT i + 1 FROM n "
-                      "WHERE i < " + std::to_string(kFirstId + kRows - 1) + ") "
-                      "INSERT INTO question_results SELECT i, i * 3, 1 + i % 2 FROM n;"
-                      "INSERT INTO question_inputs VALUES (1, '{\"0\":{\"memo\":[\"4\"],\"number\":\"5\"}}', '[]', '{}', 0);"
-                      "INSERT INTO questions (type, question_data_id) VALUES ('expert_c', 480);"
-                      "PRAGMA wal_checkpoint(TRUNCATE)");
+        sqlRows(
+            path,
+            "WITH RECURSIVE n(i) AS (SELECT " + std::to_string(kFirstId) +
+                " UNION ALL SELECT i + 1 FROM n "
+                "WHERE i < " +
+                std::to_string(kFirstId + kRows - 1) +
+                ") "
+                "INSERT INTO question_results SELECT i, i * 3, 1 + i % 2 FROM n;"
+                "INSERT INTO question_inputs VALUES (1, '{\"0\":{\"memo\":[\"4\"],\"number\":\"5\"}}', '[]', '{}', 0);"
+                "INSERT INTO questions (type, question_data_id) VALUES ('expert_c', 480);"
+                "PRAGMA wal_checkpoint(TRUNCATE)");
         pagesAfter = std::stoi(sqlRows(path, "PRAGMA page_count").front());
         ASSERT_GT(pagesAfter - pagesBefore, 4);
     }

@@ -49,19 +49,24 @@ TEST_F(DatabaseTableTest, RunsTheExactStatementsOfEachOperation)
     notes.open("count = 3");
     notes.deleteWhere("id = 1");
     EXPECT_EQ(log.statements, (std::vector<std::string>{
-        "insert into notes (id, body, count) values (null, 'a', 3)",
-        "update notes set body='a', count=3 where id = 1",
-        "select * from notes where id = 1",
-        "select * from notes",
-        "select * from notes where count = 3",
-        "delete from notes where id = 1",
-    }));
+                                  "insert into notes (id, body, count) values (null, 'a', 3)",
+                                  "update notes set body='a', count=3 where id = 1",
+                                  "select * from notes where id = 1",
+                                  "select * from notes",
+                                  "select * from notes where count = 3",
+                                  "delete from notes where id = 1",
+                              }));
 }
 
 TEST_F(DatabaseTableTest, TextRoundTripsByteForByte)
 {
-    const std::string texts[] = {"it's", "''", "{\"a\":\"x'y\"}", "back\\slash", "line\nbreak",
-        "\xe6\x95\xb0\xe7\x8b\xac", ";' drop table notes; --"};
+    const std::string texts[] = {"it's",
+                                 "''",
+                                 "{\"a\":\"x'y\"}",
+                                 "back\\slash",
+                                 "line\nbreak",
+                                 "\xe6\x95\xb0\xe7\x8b\xac",
+                                 ";' drop table notes; --"};
     for (const std::string& text : texts) {
         DatabaseRow row = notes.newRow();
         row.setText("body", text);
@@ -157,30 +162,31 @@ TEST(GameSchema, ColumnListsMatchTheShippedDatabase)
     };
     const Case cases[] = {
         {TableQuestions::table(), TableQuestions::field(),
-            "id INTEGER PRIMARY KEY, type TEXT NOT NULL, question_data_id INTEGER NOT NULL"},
+         "id INTEGER PRIMARY KEY, type TEXT NOT NULL, question_data_id INTEGER NOT NULL"},
         {TableQuestionsData::table(), TableQuestionsData::field(),
-            "id INTEGER PRIMARY KEY, type TEXT NOT NULL, question TEXT NOT NULL, answer TEXT NOT NULL"},
+         "id INTEGER PRIMARY KEY, type TEXT NOT NULL, question TEXT NOT NULL, answer TEXT NOT NULL"},
         {TableQuestionInputs::table(), TableQuestionInputs::field(),
-            "id INTEGER PRIMARY KEY, inputs TEXT, histories TEXT, checks TEXT, history_point INTEGER"},
+         "id INTEGER PRIMARY KEY, inputs TEXT, histories TEXT, checks TEXT, history_point INTEGER"},
         {TableQuestionResults::table(), TableQuestionResults::field(),
-            "id INTEGER PRIMARY KEY, time INTEGER, status INTEGER NOT NULL"},
+         "id INTEGER PRIMARY KEY, time INTEGER, status INTEGER NOT NULL"},
     };
     sqlite3* shipped = nullptr;
     ASSERT_EQ(sqlite3_open_v2("file:" NP_RESOURCES_DIR "/gamedata.db?immutable=1", &shipped,
-                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr),
+              SQLITE_OK);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         EXPECT_EQ(columnDefinitionsText(c.columns), c.text);
         std::string shippedText;
         sqlite3_stmt* info = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(shipped, ("PRAGMA table_info(" + c.table + ")").c_str(), -1,
-                      &info, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(shipped, ("PRAGMA table_info(" + c.table + ")").c_str(), -1, &info, nullptr),
+                  SQLITE_OK);
         while (sqlite3_step(info) == SQLITE_ROW) {
-            shippedText += std::string(shippedText.empty() ? "" : ", ")
-                + reinterpret_cast<const char*>(sqlite3_column_text(info, 1)) + " "
-                + reinterpret_cast<const char*>(sqlite3_column_text(info, 2))
-                + (sqlite3_column_int(info, 5) ? " PRIMARY KEY" : "")
-                + (sqlite3_column_int(info, 3) ? " NOT NULL" : "");
+            shippedText += std::string(shippedText.empty() ? "" : ", ") +
+                           reinterpret_cast<const char*>(sqlite3_column_text(info, 1)) + " " +
+                           reinterpret_cast<const char*>(sqlite3_column_text(info, 2)) +
+                           (sqlite3_column_int(info, 5) ? " PRIMARY KEY" : "") +
+                           (sqlite3_column_int(info, 3) ? " NOT NULL" : "");
         }
         sqlite3_finalize(info);
         EXPECT_EQ(shippedText, c.text);

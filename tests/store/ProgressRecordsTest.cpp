@@ -16,11 +16,11 @@ TEST_F(ProgressRecordsTest, ResultUpdateAddsTheRowOnceThenRewritesIt)
     TableQuestionResults::update(3, 0, 1);
     TableQuestionResults::update(3, 75, 2);
     EXPECT_EQ(log.statements, (std::vector<std::string>{
-        "select * from question_results where id = 3",
-        "insert into question_results (id, time, status) values (3, 0, 1)",
-        "select * from question_results where id = 3",
-        "update question_results set time=75, status=2 where id = 3",
-    }));
+                                  "select * from question_results where id = 3",
+                                  "insert into question_results (id, time, status) values (3, 0, 1)",
+                                  "select * from question_results where id = 3",
+                                  "update question_results set time=75, status=2 where id = 3",
+                              }));
     EXPECT_EQ(sql("SELECT * FROM question_results WHERE id = 3"), std::vector<std::string>{"3|75|2"});
 }
 
@@ -29,16 +29,17 @@ TEST_F(ProgressRecordsTest, InputsUpdateAddsTheRowOnceThenRewritesIt)
     StatementLog log;
     TableQuestionInputs::update(3, "{}", "[]", "{\"1\":0}", 0);
     TableQuestionInputs::update(3, "{\"0\":1}", "[[1]]", "{\"1\":2}", 1);
-    EXPECT_EQ(log.statements, (std::vector<std::string>{
-        "select * from question_inputs where id = 3",
-        "insert into question_inputs (id, inputs, histories, checks, history_point) values "
-        "(3, '{}', '[]', '{\"1\":0}', 0)",
-        "select * from question_inputs where id = 3",
-        "update question_inputs set inputs='{\"0\":1}', histories='[[1]]', checks='{\"1\":2}', "
-        "history_point=1 where id = 3",
-    }));
+    EXPECT_EQ(log.statements,
+              (std::vector<std::string>{
+                  "select * from question_inputs where id = 3",
+                  "insert into question_inputs (id, inputs, histories, checks, history_point) values "
+                  "(3, '{}', '[]', '{\"1\":0}', 0)",
+                  "select * from question_inputs where id = 3",
+                  "update question_inputs set inputs='{\"0\":1}', histories='[[1]]', checks='{\"1\":2}', "
+                  "history_point=1 where id = 3",
+              }));
     EXPECT_EQ(sql("SELECT * FROM question_inputs WHERE id = 3"),
-        std::vector<std::string>{"3|{\"0\":1}|[[1]]|{\"1\":2}|1"});
+              std::vector<std::string>{"3|{\"0\":1}|[[1]]|{\"1\":2}|1"});
 }
 
 TEST_F(ProgressRecordsTest, InputTextsAreKeptByteForByte)
@@ -72,7 +73,8 @@ TEST_F(ProgressRecordsTest, ALongGameKeepsTheLogSmallAndEverySaveReadable)
     const auto logSize = std::filesystem::file_size(path + "-wal", noLog);
     EXPECT_LT(noLog ? 0 : logSize, 2u << 20);
     EXPECT_EQ(sql("SELECT time, history_point FROM question_results JOIN question_inputs USING (id)"
-                  " WHERE id = 1"), std::vector<std::string>{"399|399"});
+                  " WHERE id = 1"),
+              std::vector<std::string>{"399|399"});
 }
 
 TEST_F(ProgressRecordsTest, FindOneByIdGivesEveryColumnOrNothing)
@@ -102,10 +104,10 @@ TEST_F(ProgressRecordsTest, DeleteRecordRemovesOnlyThatQuestionsRow)
     TableQuestionInputs::deleteRecord(2);
     TableQuestionResults::deleteRecord(3);  // has none
     EXPECT_EQ(log.statements, (std::vector<std::string>{
-        "delete from question_results where id = 2",
-        "delete from question_inputs where id = 2",
-        "delete from question_results where id = 3",
-    }));
+                                  "delete from question_results where id = 2",
+                                  "delete from question_inputs where id = 2",
+                                  "delete from question_results where id = 3",
+                              }));
     EXPECT_EQ(sql("SELECT id FROM question_results"), (std::vector<std::string>{"1", "5", "6"}));
     EXPECT_EQ(sql("SELECT id FROM question_inputs"), (std::vector<std::string>{"5", "6"}));
     EXPECT_EQ(sql("SELECT count(*) FROM questions"), std::vector<std::string>{"7"});

@@ -19,10 +19,18 @@ protected:
         path = DatabaseExtra::getDbPath();
         createGameDatabase(path);
         sql("INSERT INTO questions_data VALUES"
-            " (1, 'beginner', '" + puzzleText('1') + "', '" + puzzleText('2') + "'),"
-            " (2, 'beginner', '" + puzzleText('3') + "', '" + puzzleText('4') + "'),"
-            " (3, 'basic', '" + puzzleText('5') + "', '" + puzzleText('6') + "'),"
-            " (4, 'expert', '" + puzzleText('7') + "', '" + puzzleText('8') + "');"
+            " (1, 'beginner', '" +
+            puzzleText('1') + "', '" + puzzleText('2') +
+            "'),"
+            " (2, 'beginner', '" +
+            puzzleText('3') + "', '" + puzzleText('4') +
+            "'),"
+            " (3, 'basic', '" +
+            puzzleText('5') + "', '" + puzzleText('6') +
+            "'),"
+            " (4, 'expert', '" +
+            puzzleText('7') + "', '" + puzzleText('8') +
+            "');"
             "INSERT INTO questions VALUES (1, 'beginner', 1), (2, 'beginner', 2),"
             " (3, 'beginner', 1), (4, 'basic', 3), (5, 'beginner_c', 2), (6, 'basic_c', 3),"
             " (7, 'beginner', 99);"

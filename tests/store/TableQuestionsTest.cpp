@@ -72,8 +72,8 @@ TEST_F(TableQuestionsTest, GetCountRunsTheJoinOfQuestionsAndResults)
     StatementLog log;
     TableQuestions::getCount("basic");
     EXPECT_EQ(log.statements, std::vector<std::string>{
-        "SELECT * FROM questions LEFT OUTER JOIN question_results ON question_results.id = "
-        "questions.id WHERE questions.type = 'basic'"});
+                                  "SELECT * FROM questions LEFT OUTER JOIN question_results ON question_results.id = "
+                                  "questions.id WHERE questions.type = 'basic'"});
 }
 
 TEST_F(TableQuestionsTest, GetQuestionResultsListsTheKeysQuestionsInIdOrderWithResults)
@@ -108,7 +108,7 @@ TEST_F(TableQuestionsTest, AddQuestionAppendsToThePlayersOwnList)
     StatementLog log;
     TableQuestions::addQuestion(7, "beginner");
     EXPECT_EQ(log.statements, std::vector<std::string>{
-        "insert into questions (id, type, question_data_id) values (null, 'beginner_c', 7)"});
+                                  "insert into questions (id, type, question_data_id) values (null, 'beginner_c', 7)"});
     EXPECT_EQ(sql("SELECT * FROM questions WHERE id = 8"), std::vector<std::string>{"8|beginner_c|7"});
     EXPECT_EQ(TableQuestions::getCount("beginner_c"), (std::vector<int>{2, 1}));
     EXPECT_EQ(TableQuestions::getCount("beginner"), (std::vector<int>{4, 1}));
@@ -126,11 +126,11 @@ TEST_F(TableQuestionsTest, DeleteQuestionsRemovesOneCategorysOwnQuestionsWithThe
     StatementLog log;
     TableQuestions::deleteQuestions("beginner");
     EXPECT_EQ(log.statements, (std::vector<std::string>{
-        "select * from questions where type = 'beginner_c'",
-        "delete from questions where id in (5,8,9)",
-        "delete from question_inputs where id in (5,8,9)",
-        "delete from question_results where id in (5,8,9)",
-    }));
+                                  "select * from questions where type = 'beginner_c'",
+                                  "delete from questions where id in (5,8,9)",
+                                  "delete from question_inputs where id in (5,8,9)",
+                                  "delete from question_results where id in (5,8,9)",
+                              }));
     EXPECT_EQ(sql("SELECT id FROM questions"), (std::vector<std::string>{"1", "2", "3", "4", "6", "7"}));
     EXPECT_EQ(sql("SELECT id FROM question_inputs"), (std::vector<std::string>{"2", "6"}));
     EXPECT_EQ(sql("SELECT id FROM question_results"), (std::vector<std::string>{"1", "2", "6"}));
@@ -146,12 +146,12 @@ TEST_F(TableQuestionsTest, DeleteQuestionsOfASingleOrNoQuestion)
     TableQuestions::deleteQuestions("basic");
     TableQuestions::deleteQuestions("expert");
     EXPECT_EQ(log.statements, (std::vector<std::string>{
-        "select * from questions where type = 'basic_c'",
-        "delete from questions where id in (6)",
-        "delete from question_inputs where id in (6)",
-        "delete from question_results where id in (6)",
-        "select * from questions where type = 'expert_c'",
-    }));
+                                  "select * from questions where type = 'basic_c'",
+                                  "delete from questions where id in (6)",
+                                  "delete from question_inputs where id in (6)",
+                                  "delete from question_results where id in (6)",
+                                  "select * from questions where type = 'expert_c'",
+                              }));
 }
 
 }  // namespace

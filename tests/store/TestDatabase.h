@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "store/gameSchema.h"
-#include "support/TemporaryDirectory.h"
 #include "store/record/DatabaseConnection.h"
 #include "store/record/sqlText.h"
+#include "support/TemporaryDirectory.h"
 
 // Runs SQL on the file directly, outside the store; every row as its columns joined by "|",
 // null columns as "NULL".
@@ -28,7 +28,8 @@ inline std::vector<std::string> sqlRows(const std::string& path, const std::stri
         throw std::runtime_error("cannot open " + path);
     }
     char* message = nullptr;
-    const int result = sqlite3_exec(db, sql.c_str(),
+    const int result = sqlite3_exec(
+        db, sql.c_str(),
         [](void* out, int count, char** values, char**) {
             std::string row;
             for (int i = 0; i < count; ++i) {
@@ -54,10 +55,7 @@ inline void createGameDatabase(const std::string& path)
 }
 
 // An 81-character puzzle string made of one repeated digit, enough to tell puzzles apart.
-inline std::string puzzleText(char digit)
-{
-    return std::string(81, digit);
-}
+inline std::string puzzleText(char digit) { return std::string(81, digit); }
 
 inline std::string fileBytes(const std::string& path)
 {
@@ -70,8 +68,7 @@ class StatementLog {
 public:
     StatementLog()
     {
-        DatabaseConnection::setStatementListener(
-            [this](const std::string& sql) { statements.push_back(sql); });
+        DatabaseConnection::setStatementListener([this](const std::string& sql) { statements.push_back(sql); });
     }
     ~StatementLog() { DatabaseConnection::setStatementListener(nullptr); }
     StatementLog(const StatementLog&) = delete;

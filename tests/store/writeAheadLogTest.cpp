@@ -27,8 +27,7 @@ protected:
         ASSERT_NE(unixVfs, nullptr);
         realOpenDirectory = unixVfs->xGetSystemCall(unixVfs, "openDirectory");
         ASSERT_NE(realOpenDirectory, nullptr);
-        unixVfs->xSetSystemCall(unixVfs, "openDirectory",
-            reinterpret_cast<sqlite3_syscall_ptr>(countedOpenDirectory));
+        unixVfs->xSetSystemCall(unixVfs, "openDirectory", reinterpret_cast<sqlite3_syscall_ptr>(countedOpenDirectory));
         directorySyncs = 0;
     }
     void TearDown() override { unixVfs->xSetSystemCall(unixVfs, "openDirectory", realOpenDirectory); }

@@ -38,9 +38,11 @@ TEST(Generator, AcceptedPuzzlesAreUniqueSymmetricAndFitTheirLevel)
             ASSERT_EQ(Solver::countSolutions(q, 2, &solution), 1) << q.toString();
             EXPECT_EQ(solution, puzzle->answer);
             for (int mass = 0; mass < 81; ++mass) {
-                EXPECT_EQ(q.at(mass) != 0, q.at(80 - mass) != 0) << "givens mirror through the centre: " << q.toString();
+                EXPECT_EQ(q.at(mass) != 0, q.at(80 - mass) != 0)
+                    << "givens mirror through the centre: " << q.toString();
             }
-            EXPECT_TRUE(kLevels[level].fits(Grader::grade(q), q.givenCount())) << kLevels[level].key << " " << q.toString();
+            EXPECT_TRUE(kLevels[level].fits(Grader::grade(q), q.givenCount()))
+                << kLevels[level].key << " " << q.toString();
         }
         EXPECT_EQ(accepted, 8) << kLevels[level].key << " is too rare to generate";
     }

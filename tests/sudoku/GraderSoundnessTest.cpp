@@ -52,11 +52,11 @@ void expectEveryRungSound(const Grid& puzzle, std::array<int, kTechniqueCount>& 
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(GraderSoundness, EveryStepAgreesWithTheSolutionOnGeneratedPuzzles)
 {
-    std::array<int, kTechniqueCount> used {};
+    std::array<int, kTechniqueCount> used{};
     for (int level = 0; level < kLevelCount; ++level) {
         for (int attempt = 0; attempt < 150; ++attempt) {
             Random random = Random::forStream(99, level, attempt);
@@ -72,8 +72,8 @@ TEST(GraderSoundness, EveryStepAgreesWithTheSolutionOnGeneratedPuzzles)
         }
     }
     // A rung that never fires on real puzzles is either dead or shadowed by another.
-    for (auto technique :
-        { Technique::Pointing, Technique::NakedPair, Technique::XWing, Technique::XYWing, Technique::WWing, Technique::XChain }) {
+    for (auto technique : {Technique::Pointing, Technique::NakedPair, Technique::XWing, Technique::XYWing,
+                           Technique::WWing, Technique::XChain}) {
         EXPECT_GT(used[static_cast<int>(technique)], 0) << techniqueName(technique);
     }
 }
@@ -103,7 +103,7 @@ TEST(GraderSoundness, CeilingStopsTheLadder)
 
 TEST(GraderSoundness, EveryRungIsSoundWhereverTheGraderStands)
 {
-    std::array<int, kTechniqueCount> fired {};
+    std::array<int, kTechniqueCount> fired{};
     for (const auto& puzzle : readPuzzleSet("magictour_top1465.txt", 60)) {
         expectEveryRungSound(puzzle, fired);
     }

@@ -12,16 +12,16 @@ TEST(Grid, ParsesOnlyEightyOneDigitsOrDots)
         bool parses;
     };
     const Case cases[] = {
-        { zeros, true },
-        { std::string(81, '.'), true },
-        { "123456789" + zeros.substr(9), true },
-        { zeros.substr(1), false },
-        { zeros + "0", false },
-        { "", false },
-        { "x" + zeros.substr(1), false },
-        { zeros.substr(1) + " ", false },
-        { zeros.substr(1) + "/", false },
-        { zeros.substr(1) + ":", false },
+        {zeros, true},
+        {std::string(81, '.'), true},
+        {"123456789" + zeros.substr(9), true},
+        {zeros.substr(1), false},
+        {zeros + "0", false},
+        {"", false},
+        {"x" + zeros.substr(1), false},
+        {zeros.substr(1) + " ", false},
+        {zeros.substr(1) + "/", false},
+        {zeros.substr(1) + ":", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Grid::parse(c.text).has_value(), c.parses) << '"' << c.text << '"';

@@ -64,29 +64,30 @@ int levelIndex(const std::string& key)
 
 bool isDigits(const std::string& text, char lowest)
 {
-    return text.size() == 81 && text.find_first_not_of(std::string("0123456789").substr(lowest - '0')) == std::string::npos;
+    return text.size() == 81 &&
+           text.find_first_not_of(std::string("0123456789").substr(lowest - '0')) == std::string::npos;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ShippedDatabase, HasTheFourTablesColumnForColumn)
 {
     // The game's own table definitions, word for word, and no other table.
     std::vector<Row> definitions;
     for (const std::string& statement : gameTableStatements()) {
-        definitions.push_back({ statement });
+        definitions.push_back({statement});
     }
     EXPECT_EQ(rows("SELECT sql FROM sqlite_master WHERE type = 'table' ORDER BY rowid"), definitions);
-    EXPECT_EQ(rows("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::vector<Row> { { "4" } });
-    EXPECT_EQ(rows("SELECT count(*) FROM question_inputs"), std::vector<Row> { { "0" } });
-    EXPECT_EQ(rows("SELECT count(*) FROM question_results"), std::vector<Row> { { "0" } });
+    EXPECT_EQ(rows("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::vector<Row>{{"4"}});
+    EXPECT_EQ(rows("SELECT count(*) FROM question_inputs"), std::vector<Row>{{"0"}});
+    EXPECT_EQ(rows("SELECT count(*) FROM question_results"), std::vector<Row>{{"0"}});
 }
 
 TEST_F(ShippedDatabase, IsCompleteOnItsOwn)
 {
-    EXPECT_EQ(rows("PRAGMA integrity_check"), std::vector<Row> { { "ok" } });
+    EXPECT_EQ(rows("PRAGMA integrity_check"), std::vector<Row>{{"ok"}});
     // The game copies this one file; a log beside it would not travel with it.
-    for (const char* suffix : { "-wal", "-shm", "-journal" }) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         EXPECT_FALSE(std::filesystem::exists(kDatabase + suffix)) << suffix;
     }
 }
@@ -124,8 +125,9 @@ TEST_F(ShippedDatabase, EveryPuzzleIsSoundUniqueAndOfItsLevel)
     // Built-in questions: 120 per level, distinct puzzles of that level, easier to harder.
     std::map<std::string, std::set<std::string>> used;
     std::map<std::string, int> lastScore;
-    for (const auto& row : rows("SELECT q.id, q.type, q.question_data_id, d.type FROM questions q LEFT JOIN questions_data d "
-                                "ON d.id = q.question_data_id ORDER BY q.id")) {
+    for (const auto& row :
+         rows("SELECT q.id, q.type, q.question_data_id, d.type FROM questions q LEFT JOIN questions_data d "
+              "ON d.id = q.question_data_id ORDER BY q.id")) {
         const std::string& key = row[1];
         ASSERT_GE(levelIndex(key), 0) << "question " << row[0] << " has key " << key;
         EXPECT_EQ(row[3], key) << "question " << row[0] << " points at a puzzle of another level";

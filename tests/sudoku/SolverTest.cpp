@@ -73,7 +73,7 @@ Grid withDeadlyRectangle(Grid solved)
                     const int c = houses::massAt(r2, c1), d = houses::massAt(r2, c2);
                     const bool twoBoxes = (r1 / 3 == r2 / 3) != (c1 / 3 == c2 / 3);
                     if (twoBoxes && solved.at(a) == solved.at(d) && solved.at(b) == solved.at(c)) {
-                        for (int mass : { a, b, c, d }) {
+                        for (int mass : {a, b, c, d}) {
                             solved.set(mass, 0);
                         }
                         return solved;
@@ -83,7 +83,7 @@ Grid withDeadlyRectangle(Grid solved)
     return solved;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Solver, CountsSolutionsOfKnownCases)
 {
@@ -97,14 +97,15 @@ TEST(Solver, CountsSolutionsOfKnownCases)
         int expected;
     };
     const Case cases[] = {
-        { "empty board", Grid {}, 2 },
-        { "a digit twice in a row", parsed("550000000000000000000000000000000000000000000000000000000000000000000000000000000"), 0 },
-        { "a mass with no digit left",
-            parsed("123456780000000009000000000000000000000000000000000000000000000000000000000000000"), 0 },
-        { "two solutions around a rectangle", withDeadlyRectangle(solution), 2 },
-        { "solved board", solution, 1 },
-        { "one blank", withBlank(solution, 40), 1 },
-        { "solved board with one digit wrong", withDigit(solution, 40, solution.at(40) % 9 + 1), 0 },
+        {"empty board", Grid{}, 2},
+        {"a digit twice in a row",
+         parsed("550000000000000000000000000000000000000000000000000000000000000000000000000000000"), 0},
+        {"a mass with no digit left",
+         parsed("123456780000000009000000000000000000000000000000000000000000000000000000000000000"), 0},
+        {"two solutions around a rectangle", withDeadlyRectangle(solution), 2},
+        {"solved board", solution, 1},
+        {"one blank", withBlank(solution, 40), 1},
+        {"solved board with one digit wrong", withDigit(solution, 40, solution.at(40) % 9 + 1), 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Solver::countSolutions(c.grid, 2), c.expected) << c.name;
@@ -117,7 +118,7 @@ TEST(Solver, AgreesWithBruteForceOnRandomBoards)
     Random random(7);
     for (int round = 0; round < 300; ++round) {
         Grid board;
-        ASSERT_TRUE(Solver::solveRandomly(Grid {}, random, board));
+        ASSERT_TRUE(Solver::solveRandomly(Grid{}, random, board));
         ASSERT_TRUE(board.isFull() && board.isConsistent());
         const int blanks = 35 + static_cast<int>(random.below(25));
         for (int i = 0; i < blanks; ++i) {
@@ -139,7 +140,7 @@ TEST(Solver, AgreesWithBruteForceOnRandomBoards)
 
 TEST(Solver, SolvesThePublicSetsUniquely)
 {
-    for (const char* set : { "17_clue.txt", "magictour_top1465.txt" }) {
+    for (const char* set : {"17_clue.txt", "magictour_top1465.txt"}) {
         const auto puzzles = readPuzzleSet(set);
         ASSERT_GT(puzzles.size(), 1000u) << set;
         for (const auto& puzzle : puzzles) {

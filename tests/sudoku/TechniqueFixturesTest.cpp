@@ -37,7 +37,7 @@ int column(int c) { return houses::columnHouse(c); }
 int box(int b) { return houses::boxHouse(b); }
 
 PencilMarks fromGivens(const char* givens) { return PencilMarks(*Grid::parse(givens)); }
-PencilMarks open() { return PencilMarks(Grid {}); }
+PencilMarks open() { return PencilMarks(Grid{}); }
 
 struct Fixture {
     Technique technique;
@@ -58,7 +58,7 @@ std::vector<Candidate> strikes(std::initializer_list<int> masses, std::initializ
     std::vector<Candidate> result;
     for (int mass : masses) {
         for (int digit : digits) {
-            result.push_back({ mass, digit });
+            result.push_back({mass, digit});
         }
     }
     return result;
@@ -66,191 +66,214 @@ std::vector<Candidate> strikes(std::initializer_list<int> masses, std::initializ
 
 const std::vector<Fixture>& fixtures()
 {
-    static const std::vector<Fixture> all {
-        { Technique::FullHouse, [] { return fromGivens("123456780000000000000000000000000000000000000000000000000000000000000000000000000"); },
-            { { 8, 9 } }, {} },
-        { Technique::HiddenSingleBox,
-            [] { return fromGivens("000000000000010000000000010010000000000000000000000000001000000000000000000000000"); },
-            { { rc(0, 0), 1 } }, {} },
-        { Technique::HiddenSingleLine,
-            [] { return fromGivens("023456000000000100000000000000000000000000010000000000000000000000000000000000001"); },
-            { { rc(0, 0), 1 } }, {} },
-        { Technique::NakedSingle,
-            [] { return fromGivens("023450000080000000009000000600000000000000000000000000700000000000000000000000000"); },
-            { { rc(0, 0), 1 } }, {} },
-        { Technique::Pointing,
-            [] {
-                auto m = open();
-                digitOnlyAt(m, 5, box(0), { rc(0, 0), rc(0, 1), rc(0, 2) });
-                return m;
-            },
-            {}, strikes({ rc(0, 3), rc(0, 4), rc(0, 5), rc(0, 6), rc(0, 7), rc(0, 8) }, { 5 }) },
-        { Technique::Claiming,
-            [] {
-                auto m = open();
-                digitOnlyAt(m, 5, row(0), { rc(0, 0), rc(0, 1), rc(0, 2) });
-                return m;
-            },
-            {}, strikes({ rc(1, 0), rc(1, 1), rc(1, 2), rc(2, 0), rc(2, 1), rc(2, 2) }, { 5 }) },
-        { Technique::NakedPair,
-            [] {
-                auto m = open();
-                keep(m, rc(0, 0), "12");
-                keep(m, rc(0, 4), "12");
-                return m;
-            },
-            {}, strikes({ rc(0, 1), rc(0, 2), rc(0, 3), rc(0, 5), rc(0, 6), rc(0, 7), rc(0, 8) }, { 1, 2 }) },
-        { Technique::HiddenPair,
-            [] {
-                auto m = open();
-                digitOnlyAt(m, 1, row(0), { rc(0, 0), rc(0, 3) });
-                digitOnlyAt(m, 2, row(0), { rc(0, 0), rc(0, 3) });
-                return m;
-            },
-            {}, strikes({ rc(0, 0), rc(0, 3) }, { 3, 4, 5, 6, 7, 8, 9 }) },
-        { Technique::NakedTriple,
-            [] {
-                auto m = open();
-                keep(m, rc(0, 0), "12");
-                keep(m, rc(0, 3), "23");
-                keep(m, rc(0, 6), "13");
-                return m;
-            },
-            {}, strikes({ rc(0, 1), rc(0, 2), rc(0, 4), rc(0, 5), rc(0, 7), rc(0, 8) }, { 1, 2, 3 }) },
-        { Technique::HiddenTriple,
-            [] {
-                auto m = open();
-                for (int digit : { 1, 2, 3 }) {
-                    digitOnlyAt(m, digit, row(0), { rc(0, 0), rc(0, 3), rc(0, 6) });
-                }
-                return m;
-            },
-            {}, strikes({ rc(0, 0), rc(0, 3), rc(0, 6) }, { 4, 5, 6, 7, 8, 9 }) },
-        { Technique::XWing,
-            [] {
-                auto m = open();
-                digitOnlyAt(m, 1, row(0), { rc(0, 2), rc(0, 6) });
-                digitOnlyAt(m, 1, row(4), { rc(4, 2), rc(4, 6) });
-                return m;
-            },
-            {}, strikes({ rc(1, 2), rc(2, 2), rc(3, 2), rc(5, 2), rc(6, 2), rc(7, 2), rc(8, 2), rc(1, 6), rc(2, 6), rc(3, 6),
-                        rc(5, 6), rc(6, 6), rc(7, 6), rc(8, 6) },
-                { 1 }) },
-        { Technique::XYWing,
-            [] {
-                auto m = open();
-                keep(m, rc(0, 0), "12");
-                keep(m, rc(0, 4), "13");
-                keep(m, rc(4, 0), "23");
-                return m;
-            },
-            {}, { { rc(4, 4), 3 } } },
-        { Technique::NakedQuad,
-            [] {
-                auto m = open();
-                keep(m, rc(0, 0), "12");
-                keep(m, rc(0, 3), "23");
-                keep(m, rc(0, 6), "34");
-                keep(m, rc(0, 4), "14");
-                return m;
-            },
-            {}, strikes({ rc(0, 1), rc(0, 2), rc(0, 5), rc(0, 7), rc(0, 8) }, { 1, 2, 3, 4 }) },
-        { Technique::HiddenQuad,
-            [] {
-                auto m = open();
-                for (int digit : { 1, 2, 3, 4 }) {
-                    digitOnlyAt(m, digit, row(0), { rc(0, 0), rc(0, 3), rc(0, 6), rc(0, 4) });
-                }
-                return m;
-            },
-            {}, strikes({ rc(0, 0), rc(0, 3), rc(0, 4), rc(0, 6) }, { 5, 6, 7, 8, 9 }) },
-        { Technique::Swordfish,
-            [] {
-                auto m = open();
-                digitOnlyAt(m, 1, row(0), { rc(0, 0), rc(0, 3) });
-                digitOnlyAt(m, 1, row(3), { rc(3, 3), rc(3, 6) });
-                digitOnlyAt(m, 1, row(6), { rc(6, 0), rc(6, 6) });
-                return m;
-            },
-            {}, strikes({ rc(1, 0), rc(2, 0), rc(4, 0), rc(5, 0), rc(7, 0), rc(8, 0), rc(1, 3), rc(2, 3), rc(4, 3), rc(5, 3),
-                        rc(7, 3), rc(8, 3), rc(1, 6), rc(2, 6), rc(4, 6), rc(5, 6), rc(7, 6), rc(8, 6) },
-                { 1 }) },
-        { Technique::UniqueRectangle,
-            [] {
-                auto m = open();
-                keep(m, rc(0, 0), "12");
-                keep(m, rc(0, 3), "12");
-                keep(m, rc(1, 0), "12");
-                for (int digit : { 1, 2 }) {
-                    digitOnlyAt(m, digit, row(0), { rc(0, 0), rc(0, 3) });
-                    digitOnlyAt(m, digit, column(0), { rc(0, 0), rc(1, 0) });
-                    digitOnlyAt(m, digit, box(0), { rc(0, 0), rc(1, 0) });
-                }
-                return m;
-            },
-            {}, { { rc(1, 3), 1 }, { rc(1, 3), 2 } } },
-        { Technique::XYZWing,
-            [] {
-                auto m = open();
-                keep(m, rc(0, 0), "123");
-                keep(m, rc(0, 4), "13");
-                keep(m, rc(1, 1), "23");
-                return m;
-            },
-            {}, { { rc(0, 1), 3 }, { rc(0, 2), 3 } } },
-        { Technique::WWing,
-            [] {
-                auto m = open();
-                keep(m, rc(0, 0), "12");
-                keep(m, rc(4, 4), "12");
-                digitOnlyAt(m, 1, row(2), { rc(2, 1), rc(2, 4) });
-                return m;
-            },
-            {}, { { rc(0, 4), 2 }, { rc(4, 0), 2 } } },
-        { Technique::SimpleColouring,
-            [] {
-                auto m = open();
-                digitOnlyAt(m, 1, row(0), { rc(0, 0), rc(0, 4) });
-                digitOnlyAt(m, 1, column(4), { rc(0, 4), rc(4, 4) });
-                digitOnlyAt(m, 1, row(4), { rc(4, 4), rc(4, 1) });
-                return m;
-            },
-            {}, strikes({ rc(1, 1), rc(2, 1), rc(3, 0), rc(5, 0) }, { 1 }) },
-        { Technique::Jellyfish,
-            [] {
-                auto m = open();
-                digitOnlyAt(m, 1, row(0), { rc(0, 0), rc(0, 3) });
-                digitOnlyAt(m, 1, row(3), { rc(3, 3), rc(3, 6) });
-                digitOnlyAt(m, 1, row(6), { rc(6, 4), rc(6, 6) });
-                digitOnlyAt(m, 1, row(7), { rc(7, 0), rc(7, 4) });
-                return m;
-            },
-            {}, strikes({ rc(1, 0), rc(2, 0), rc(4, 0), rc(5, 0), rc(8, 0), rc(1, 3), rc(2, 3), rc(4, 3), rc(5, 3), rc(8, 3),
-                        rc(1, 4), rc(2, 4), rc(4, 4), rc(5, 4), rc(8, 4), rc(1, 6), rc(2, 6), rc(4, 6), rc(5, 6), rc(8, 6) },
-                { 1 }) },
-        { Technique::XChain,
-            [] {
-                auto m = open();
-                digitOnlyAt(m, 1, row(0), { rc(0, 0), rc(0, 4) });
-                digitOnlyAt(m, 1, column(5), { rc(2, 5), rc(6, 5) });
-                return m;
-            },
-            {}, { { rc(6, 0), 1 } } },
-        { Technique::XYChain,
-            [] {
-                auto m = open();
-                keep(m, rc(0, 0), "12");
-                keep(m, rc(0, 4), "23");
-                keep(m, rc(4, 4), "34");
-                keep(m, rc(4, 8), "14");
-                return m;
-            },
-            {}, { { rc(0, 8), 1 }, { rc(4, 0), 1 } } },
+    static const std::vector<Fixture> all{
+        {Technique::FullHouse,
+         [] { return fromGivens("123456780000000000000000000000000000000000000000000000000000000000000000000000000"); },
+         {{8, 9}},
+         {}},
+        {Technique::HiddenSingleBox,
+         [] { return fromGivens("000000000000010000000000010010000000000000000000000000001000000000000000000000000"); },
+         {{rc(0, 0), 1}},
+         {}},
+        {Technique::HiddenSingleLine,
+         [] { return fromGivens("023456000000000100000000000000000000000000010000000000000000000000000000000000001"); },
+         {{rc(0, 0), 1}},
+         {}},
+        {Technique::NakedSingle,
+         [] { return fromGivens("023450000080000000009000000600000000000000000000000000700000000000000000000000000"); },
+         {{rc(0, 0), 1}},
+         {}},
+        {Technique::Pointing,
+         [] {
+             auto m = open();
+             digitOnlyAt(m, 5, box(0), {rc(0, 0), rc(0, 1), rc(0, 2)});
+             return m;
+         },
+         {},
+         strikes({rc(0, 3), rc(0, 4), rc(0, 5), rc(0, 6), rc(0, 7), rc(0, 8)}, {5})},
+        {Technique::Claiming,
+         [] {
+             auto m = open();
+             digitOnlyAt(m, 5, row(0), {rc(0, 0), rc(0, 1), rc(0, 2)});
+             return m;
+         },
+         {},
+         strikes({rc(1, 0), rc(1, 1), rc(1, 2), rc(2, 0), rc(2, 1), rc(2, 2)}, {5})},
+        {Technique::NakedPair,
+         [] {
+             auto m = open();
+             keep(m, rc(0, 0), "12");
+             keep(m, rc(0, 4), "12");
+             return m;
+         },
+         {},
+         strikes({rc(0, 1), rc(0, 2), rc(0, 3), rc(0, 5), rc(0, 6), rc(0, 7), rc(0, 8)}, {1, 2})},
+        {Technique::HiddenPair,
+         [] {
+             auto m = open();
+             digitOnlyAt(m, 1, row(0), {rc(0, 0), rc(0, 3)});
+             digitOnlyAt(m, 2, row(0), {rc(0, 0), rc(0, 3)});
+             return m;
+         },
+         {},
+         strikes({rc(0, 0), rc(0, 3)}, {3, 4, 5, 6, 7, 8, 9})},
+        {Technique::NakedTriple,
+         [] {
+             auto m = open();
+             keep(m, rc(0, 0), "12");
+             keep(m, rc(0, 3), "23");
+             keep(m, rc(0, 6), "13");
+             return m;
+         },
+         {},
+         strikes({rc(0, 1), rc(0, 2), rc(0, 4), rc(0, 5), rc(0, 7), rc(0, 8)}, {1, 2, 3})},
+        {Technique::HiddenTriple,
+         [] {
+             auto m = open();
+             for (int digit : {1, 2, 3}) {
+                 digitOnlyAt(m, digit, row(0), {rc(0, 0), rc(0, 3), rc(0, 6)});
+             }
+             return m;
+         },
+         {},
+         strikes({rc(0, 0), rc(0, 3), rc(0, 6)}, {4, 5, 6, 7, 8, 9})},
+        {Technique::XWing,
+         [] {
+             auto m = open();
+             digitOnlyAt(m, 1, row(0), {rc(0, 2), rc(0, 6)});
+             digitOnlyAt(m, 1, row(4), {rc(4, 2), rc(4, 6)});
+             return m;
+         },
+         {},
+         strikes({rc(1, 2), rc(2, 2), rc(3, 2), rc(5, 2), rc(6, 2), rc(7, 2), rc(8, 2), rc(1, 6), rc(2, 6), rc(3, 6),
+                  rc(5, 6), rc(6, 6), rc(7, 6), rc(8, 6)},
+                 {1})},
+        {Technique::XYWing,
+         [] {
+             auto m = open();
+             keep(m, rc(0, 0), "12");
+             keep(m, rc(0, 4), "13");
+             keep(m, rc(4, 0), "23");
+             return m;
+         },
+         {},
+         {{rc(4, 4), 3}}},
+        {Technique::NakedQuad,
+         [] {
+             auto m = open();
+             keep(m, rc(0, 0), "12");
+             keep(m, rc(0, 3), "23");
+             keep(m, rc(0, 6), "34");
+             keep(m, rc(0, 4), "14");
+             return m;
+         },
+         {},
+         strikes({rc(0, 1), rc(0, 2), rc(0, 5), rc(0, 7), rc(0, 8)}, {1, 2, 3, 4})},
+        {Technique::HiddenQuad,
+         [] {
+             auto m = open();
+             for (int digit : {1, 2, 3, 4}) {
+                 digitOnlyAt(m, digit, row(0), {rc(0, 0), rc(0, 3), rc(0, 6), rc(0, 4)});
+             }
+             return m;
+         },
+         {},
+         strikes({rc(0, 0), rc(0, 3), rc(0, 4), rc(0, 6)}, {5, 6, 7, 8, 9})},
+        {Technique::Swordfish,
+         [] {
+             auto m = open();
+             digitOnlyAt(m, 1, row(0), {rc(0, 0), rc(0, 3)});
+             digitOnlyAt(m, 1, row(3), {rc(3, 3), rc(3, 6)});
+             digitOnlyAt(m, 1, row(6), {rc(6, 0), rc(6, 6)});
+             return m;
+         },
+         {},
+         strikes({rc(1, 0), rc(2, 0), rc(4, 0), rc(5, 0), rc(7, 0), rc(8, 0), rc(1, 3), rc(2, 3), rc(4, 3), rc(5, 3),
+                  rc(7, 3), rc(8, 3), rc(1, 6), rc(2, 6), rc(4, 6), rc(5, 6), rc(7, 6), rc(8, 6)},
+                 {1})},
+        {Technique::UniqueRectangle,
+         [] {
+             auto m = open();
+             keep(m, rc(0, 0), "12");
+             keep(m, rc(0, 3), "12");
+             keep(m, rc(1, 0), "12");
+             for (int digit : {1, 2}) {
+                 digitOnlyAt(m, digit, row(0), {rc(0, 0), rc(0, 3)});
+                 digitOnlyAt(m, digit, column(0), {rc(0, 0), rc(1, 0)});
+                 digitOnlyAt(m, digit, box(0), {rc(0, 0), rc(1, 0)});
+             }
+             return m;
+         },
+         {},
+         {{rc(1, 3), 1}, {rc(1, 3), 2}}},
+        {Technique::XYZWing,
+         [] {
+             auto m = open();
+             keep(m, rc(0, 0), "123");
+             keep(m, rc(0, 4), "13");
+             keep(m, rc(1, 1), "23");
+             return m;
+         },
+         {},
+         {{rc(0, 1), 3}, {rc(0, 2), 3}}},
+        {Technique::WWing,
+         [] {
+             auto m = open();
+             keep(m, rc(0, 0), "12");
+             keep(m, rc(4, 4), "12");
+             digitOnlyAt(m, 1, row(2), {rc(2, 1), rc(2, 4)});
+             return m;
+         },
+         {},
+         {{rc(0, 4), 2}, {rc(4, 0), 2}}},
+        {Technique::SimpleColouring,
+         [] {
+             auto m = open();
+             digitOnlyAt(m, 1, row(0), {rc(0, 0), rc(0, 4)});
+             digitOnlyAt(m, 1, column(4), {rc(0, 4), rc(4, 4)});
+             digitOnlyAt(m, 1, row(4), {rc(4, 4), rc(4, 1)});
+             return m;
+         },
+         {},
+         strikes({rc(1, 1), rc(2, 1), rc(3, 0), rc(5, 0)}, {1})},
+        {Technique::Jellyfish,
+         [] {
+             auto m = open();
+             digitOnlyAt(m, 1, row(0), {rc(0, 0), rc(0, 3)});
+             digitOnlyAt(m, 1, row(3), {rc(3, 3), rc(3, 6)});
+             digitOnlyAt(m, 1, row(6), {rc(6, 4), rc(6, 6)});
+             digitOnlyAt(m, 1, row(7), {rc(7, 0), rc(7, 4)});
+             return m;
+         },
+         {},
+         strikes({rc(1, 0), rc(2, 0), rc(4, 0), rc(5, 0), rc(8, 0), rc(1, 3), rc(2, 3), rc(4, 3), rc(5, 3), rc(8, 3),
+                  rc(1, 4), rc(2, 4), rc(4, 4), rc(5, 4), rc(8, 4), rc(1, 6), rc(2, 6), rc(4, 6), rc(5, 6), rc(8, 6)},
+                 {1})},
+        {Technique::XChain,
+         [] {
+             auto m = open();
+             digitOnlyAt(m, 1, row(0), {rc(0, 0), rc(0, 4)});
+             digitOnlyAt(m, 1, column(5), {rc(2, 5), rc(6, 5)});
+             return m;
+         },
+         {},
+         {{rc(6, 0), 1}}},
+        {Technique::XYChain,
+         [] {
+             auto m = open();
+             keep(m, rc(0, 0), "12");
+             keep(m, rc(0, 4), "23");
+             keep(m, rc(4, 4), "34");
+             keep(m, rc(4, 8), "14");
+             return m;
+         },
+         {},
+         {{rc(0, 8), 1}, {rc(4, 0), 1}}},
     };
     return all;
 }
 
-} // namespace
+}  // namespace
 
 // Each fixture is a board on which the technique makes progress and every easier rung of
 // the ladder finds nothing, so the grader would reach for exactly this technique.
@@ -281,7 +304,7 @@ TEST(TechniqueFixtures, EachTechniqueFindsItsPatternAndNoEasierOneDoes)
 TEST(TechniqueFixtures, UniqueRectangleNeedsTwoBoxes)
 {
     PencilMarks marks = open();
-    for (int mass : { rc(0, 0), rc(0, 4), rc(4, 0) }) {
+    for (int mass : {rc(0, 0), rc(0, 4), rc(4, 0)}) {
         keep(marks, mass, "12");
     }
     EXPECT_FALSE(techniques::findUniqueRectangle(marks));

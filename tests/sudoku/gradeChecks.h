@@ -15,13 +15,15 @@ inline void expectSound(const Grid& puzzle, const Grade& grade)
     ASSERT_EQ(Solver::countSolutions(puzzle, 2, &solution), 1) << puzzle.toString();
     int hardest = 0, score = 0;
     for (const auto& step : grade.steps) {
-        ASSERT_FALSE(step.placed.empty() && step.eliminated.empty()) << techniqueName(step.technique) << " made no progress";
+        ASSERT_FALSE(step.placed.empty() && step.eliminated.empty())
+            << techniqueName(step.technique) << " made no progress";
         for (const auto& [mass, digit] : step.placed) {
-            ASSERT_EQ(solution.at(mass), digit) << techniqueName(step.technique) << " placed wrongly in " << puzzle.toString();
+            ASSERT_EQ(solution.at(mass), digit)
+                << techniqueName(step.technique) << " placed wrongly in " << puzzle.toString();
         }
         for (const auto& [mass, digit] : step.eliminated) {
-            ASSERT_NE(solution.at(mass), digit)
-                << techniqueName(step.technique) << " struck the answer at mass " << mass << " in " << puzzle.toString();
+            ASSERT_NE(solution.at(mass), digit) << techniqueName(step.technique) << " struck the answer at mass "
+                                                << mass << " in " << puzzle.toString();
         }
         hardest = std::max(hardest, static_cast<int>(step.technique));
         score += techniqueWeight(step.technique);
@@ -36,4 +38,3 @@ inline void expectSound(const Grid& puzzle, const Grade& grade)
         EXPECT_EQ(placed + puzzle.givenCount(), 81) << "a solved grade places every blank once";
     }
 }
-

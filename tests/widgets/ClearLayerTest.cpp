@@ -17,8 +17,8 @@ protected:
     ClearLayer* showCleared()
     {
         auto* dialog = ClearLayer::create();
-        dialog->show(scene, "Beginner", "03:07", [this] { log.push_back("back"); },
-                     [this] { log.push_back("share"); });
+        dialog->show(
+            scene, "Beginner", "03:07", [this] { log.push_back("back"); }, [this] { log.push_back("share"); });
         pass(kSettled);
         return dialog;
     }

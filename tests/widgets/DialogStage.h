@@ -69,10 +69,9 @@ protected:
     // Share service 0 answers `available`, as the host part of the share component would.
     static void offerSharing(bool available)
     {
-        engine::HostMethods::add("org/numberplace/SocialShare", "isAvailable", "(I)Z",
-                                 [available](const std::vector<std::string>&) {
-                                     return std::string(available ? "1" : "0");
-                                 });
+        engine::HostMethods::add(
+            "org/numberplace/SocialShare", "isAvailable", "(I)Z",
+            [available](const std::vector<std::string>&) { return std::string(available ? "1" : "0"); });
     }
 
     // A button on the screen behind the dialog, counting the presses that reach it.

@@ -19,8 +19,8 @@ protected:
     ModalAlert* showTwoButtons(const std::string& message)
     {
         auto* alert = ModalAlert::create();
-        alert->show(scene, message, "Reset", [this] { log.push_back("first"); }, "Cancel",
-                    [this] { log.push_back("second"); });
+        alert->show(
+            scene, message, "Reset", [this] { log.push_back("first"); }, "Cancel", [this] { log.push_back("second"); });
         return alert;
     }
 
@@ -62,8 +62,8 @@ TEST_F(ModalAlertTest, FirstTitleBoldSecondRegular)
         }
     });
     std::sort(fonts.begin(), fonts.end());
-    EXPECT_EQ(fonts, (std::vector<std::pair<std::string, std::string>>{{"Cancel", "Helvetica"},
-                                                                         {"Reset", "Helvetica-Bold"}}));
+    EXPECT_EQ(fonts,
+              (std::vector<std::pair<std::string, std::string>>{{"Cancel", "Helvetica"}, {"Reset", "Helvetica-Bold"}}));
 }
 
 TEST_F(ModalAlertTest, VeilCoversTheWindowInFrontOfEverything)

@@ -74,15 +74,13 @@ TEST_F(ScrollBarViewTest, LengthFollowsTheShareOfTheListInSight)
     struct Case {
         int rows;
         bool shown;
-        float length;     // the computed length
-        float drawn;      // the bar's drawn height (at least 20)
+        float length;  // the computed length
+        float drawn;   // the bar's drawn height (at least 20)
     };
     const Case cases[] = {
-        {10, false, 404.0f * 404 / 400, 20},  // fits: hidden
-        {11, true, 370.95f, 370.95f},
-        {14, true, 291.46f, 291.46f},         // the category list
-        {120, true, 34.00f, 34.00f},
-        {300, true, 13.60f, 20},              // too short to read: keeps the shortest bar
+        {10, false, 404.0f * 404 / 400, 20},                                // fits: hidden
+        {11, true, 370.95f, 370.95f},        {14, true, 291.46f, 291.46f},  // the category list
+        {120, true, 34.00f, 34.00f},         {300, true, 13.60f, 20},       // too short to read: keeps the shortest bar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rows) + " rows");
@@ -187,4 +185,4 @@ TEST_F(ScrollBarViewTest, HorizontalBarsRunAlongTheBottomEdge)
     }
 }
 
-} // namespace
+}  // namespace

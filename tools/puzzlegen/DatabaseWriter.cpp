@@ -23,10 +23,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 class Session {
 public:
-    explicit Session(sqlite3* db)
-        : db_(db)
-    {
-    }
+    explicit Session(sqlite3* db) : db_(db) {}
 
     bool execute(const std::string& sql)
     {
@@ -65,7 +62,10 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    static void bindOne(sqlite3_stmt* statement, int index, long long value) { sqlite3_bind_int64(statement, index, value); }
+    static void bindOne(sqlite3_stmt* statement, int index, long long value)
+    {
+        sqlite3_bind_int64(statement, index, value);
+    }
     static void bindOne(sqlite3_stmt* statement, int index, const std::string& value)
     {
         sqlite3_bind_text(statement, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
@@ -84,7 +84,8 @@ private:
 
 bool fillTables(Session& session, const Catalogue& catalogue)
 {
-    Statement addPuzzle = session.prepare("INSERT INTO questions_data (id, type, question, answer) VALUES (?, ?, ?, ?)");
+    Statement addPuzzle =
+        session.prepare("INSERT INTO questions_data (id, type, question, answer) VALUES (?, ?, ?, ?)");
     Statement addQuestion = session.prepare("INSERT INTO questions (id, type, question_data_id) VALUES (?, ?, ?)");
     if (!addPuzzle || !addQuestion) {
         return false;
@@ -94,7 +95,8 @@ bool fillTables(Session& session, const Catalogue& catalogue)
         const std::string key(kLevels[level].key);
         const long long firstPuzzleId = puzzleId;
         for (const auto& puzzle : catalogue.pools[level]) {
-            if (!session.insert(addPuzzle.get(), puzzleId++, key, puzzle.question.toString(), puzzle.answer.toString())) {
+            if (!session.insert(addPuzzle.get(), puzzleId++, key, puzzle.question.toString(),
+                                puzzle.answer.toString())) {
                 return false;
             }
         }
@@ -110,7 +112,7 @@ bool fillTables(Session& session, const Catalogue& catalogue)
 // The logs SQLite may leave beside a database file.
 void removeLogs(const std::string& path)
 {
-    for (const char* suffix : { "-wal", "-shm", "-journal" }) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         std::remove((path + suffix).c_str());
     }
 }
@@ -142,7 +144,7 @@ bool build(const std::string& path, const Catalogue& catalogue, std::string& err
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 bool DatabaseWriter::canWrite(const std::string& path, std::string& error)
 {

@@ -8,16 +8,16 @@ namespace {
 template <typename Number>
 bool readNumber(const std::string& text, Number min, Number max, Number& value)
 {
-    Number parsed {};
+    Number parsed{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc {} || end != text.data() + text.size() || parsed < min || parsed > max) {
+    if (error != std::errc{} || end != text.data() + text.size() || parsed < min || parsed > max) {
         return false;
     }
     value = parsed;
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::variant<Options, Options::Error> Options::parse(const std::vector<std::string>& arguments)
 {
@@ -28,13 +28,13 @@ std::variant<Options, Options::Error> Options::parse(const std::vector<std::stri
             options.help = true;
             continue;
         }
-        const bool takesValue = flag == "--seed" || flag == "--output" || flag == "--threads" || flag == "--per-level"
-            || flag == "--built-in";
+        const bool takesValue = flag == "--seed" || flag == "--output" || flag == "--threads" ||
+                                flag == "--per-level" || flag == "--built-in";
         if (!takesValue) {
-            return Error { "unknown option '" + flag + "'" };
+            return Error{"unknown option '" + flag + "'"};
         }
         if (i + 1 == arguments.size()) {
-            return Error { flag + " needs a value" };
+            return Error{flag + " needs a value"};
         }
         const std::string& value = arguments[++i];
         bool ok = true;
@@ -51,12 +51,12 @@ std::variant<Options, Options::Error> Options::parse(const std::vector<std::stri
             ok = readNumber(value, 0, 100000, options.builtIn);
         }
         if (!ok) {
-            return Error { "bad value '" + value + "' for " + flag };
+            return Error{"bad value '" + value + "' for " + flag};
         }
     }
     if (options.builtIn > options.perLevel) {
-        return Error { "--built-in (" + std::to_string(options.builtIn) + ") cannot exceed --per-level ("
-            + std::to_string(options.perLevel) + ")" };
+        return Error{"--built-in (" + std::to_string(options.builtIn) + ") cannot exceed --per-level (" +
+                     std::to_string(options.perLevel) + ")"};
     }
     return options;
 }

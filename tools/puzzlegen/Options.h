@@ -9,7 +9,7 @@
 struct Options {
     std::uint64_t seed = 20261223;
     std::string output = "gamedata.db";
-    int threads = 0; // 0: one per core
+    int threads = 0;  // 0: one per core
     int perLevel = 1000;
     int builtIn = 120;
     bool help = false;

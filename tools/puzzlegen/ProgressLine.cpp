@@ -1,13 +1,10 @@
 #include "tools/puzzlegen/ProgressLine.h"
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 ProgressLine::ProgressLine(int perLevel, int threads)
-    : perLevel_(perLevel)
-    , threads_(threads)
-    , rewrite_(isatty(STDERR_FILENO))
-    , start_(std::chrono::steady_clock::now())
+    : perLevel_(perLevel), threads_(threads), rewrite_(isatty(STDERR_FILENO)), start_(std::chrono::steady_clock::now())
 {
 }
 
@@ -30,8 +27,8 @@ void ProgressLine::show(const std::array<LevelCount, kLevelCount>& counts)
     }
     std::fprintf(stderr, "%spuzzlegen: %d/%d puzzles", rewrite_ ? "\r" : "", made, perLevel_ * kLevelCount);
     for (int i = 0; i < kLevelCount; ++i) {
-        std::fprintf(stderr, "%s%.*s %d", i ? ", " : " (", static_cast<int>(kLevels[i].key.size()), kLevels[i].key.data(),
-            counts[i].accepted);
+        std::fprintf(stderr, "%s%.*s %d", i ? ", " : " (", static_cast<int>(kLevels[i].key.size()),
+                     kLevels[i].key.data(), counts[i].accepted);
     }
     std::fprintf(stderr, "), %.1f s", elapsed);
     if (known) {
@@ -50,10 +47,12 @@ void ProgressLine::finish(const std::array<LevelCount, kLevelCount>& counts)
     }
     for (int i = 0; i < kLevelCount; ++i) {
         const auto& count = counts[i];
-        const double perAttempt = count.attempts ? std::chrono::duration<double, std::milli>(count.busy).count() / count.attempts : 0;
+        const double perAttempt =
+            count.attempts ? std::chrono::duration<double, std::milli>(count.busy).count() / count.attempts : 0;
         const double share = count.examined ? static_cast<double>(count.accepted) / count.examined : 0;
-        std::fprintf(stderr, "puzzlegen: %-8.*s %7lld attempts, %5.1f%% accepted, %.2f ms an attempt, %.2f ms a puzzle\n",
-            static_cast<int>(kLevels[i].key.size()), kLevels[i].key.data(), static_cast<long long>(count.examined),
-            100 * share, perAttempt, share ? perAttempt / share : 0);
+        std::fprintf(stderr,
+                     "puzzlegen: %-8.*s %7lld attempts, %5.1f%% accepted, %.2f ms an attempt, %.2f ms a puzzle\n",
+                     static_cast<int>(kLevels[i].key.size()), kLevels[i].key.data(),
+                     static_cast<long long>(count.examined), 100 * share, perAttempt, share ? perAttempt / share : 0);
     }
 }

@@ -17,11 +17,7 @@ namespace {
 // The outcomes of one level's attempts, gathered in attempt order however they arrive.
 class LevelHarvest {
 public:
-    LevelHarvest(const LevelRule& rule, int wanted)
-        : rule_(rule)
-        , wanted_(wanted)
-    {
-    }
+    LevelHarvest(const LevelRule& rule, int wanted) : rule_(rule), wanted_(wanted) {}
 
     const LevelRule& rule() const { return rule_; }
     bool done() const { return done_.load(); }
@@ -68,8 +64,8 @@ public:
 private:
     const LevelRule& rule_;
     const int wanted_;
-    std::atomic<std::int64_t> nextAttempt_ { 0 };
-    std::atomic<bool> done_ { false };
+    std::atomic<std::int64_t> nextAttempt_{0};
+    std::atomic<bool> done_{false};
     mutable std::mutex mutex_;
     std::int64_t kept_ = 0;
     std::map<std::int64_t, std::optional<Puzzle>> pending_;
@@ -78,12 +74,10 @@ private:
     LevelCount count_;
 };
 
-} // namespace
+}  // namespace
 
 PuzzleFarm::PuzzleFarm(std::uint64_t seed, int perLevel, int threads)
-    : seed_(seed)
-    , perLevel_(perLevel)
-    , threads_(threads)
+    : seed_(seed), perLevel_(perLevel), threads_(threads)
 {
 }
 
@@ -93,7 +87,7 @@ PuzzleFarm::Pools PuzzleFarm::run(const Progress& progress, std::chrono::millise
     for (const auto& rule : kLevels) {
         levels.push_back(std::make_unique<LevelHarvest>(rule, perLevel_));
     }
-    std::atomic<int> levelsLeft { kLevelCount };
+    std::atomic<int> levelsLeft{kLevelCount};
     std::mutex wakeMutex;
     std::condition_variable wake;
 

@@ -13,7 +13,7 @@
 struct LevelCount {
     // Attempts run, and the busy time they took.
     std::int64_t attempts = 0;
-    std::chrono::nanoseconds busy {};
+    std::chrono::nanoseconds busy{};
     // Attempts looked at in order, and the puzzles kept from them.
     std::int64_t examined = 0;
     int accepted = 0;

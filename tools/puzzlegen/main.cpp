@@ -47,7 +47,7 @@ int cannotWrite(const std::string& path, const std::string& reason)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
 
     ProgressLine progress(options.perLevel, threads);
     PuzzleFarm farm(options.seed, options.perLevel, threads);
-    std::array<LevelCount, kLevelCount> last {};
+    std::array<LevelCount, kLevelCount> last{};
     auto pools = farm.run(
         [&](const auto& counts) {
             progress.show(counts);
@@ -86,6 +86,6 @@ int main(int argc, char** argv)
         return cannotWrite(options.output, error);
     }
     std::fprintf(stderr, "puzzlegen: wrote %s (seed %llu)\n", options.output.c_str(),
-        static_cast<unsigned long long>(options.seed));
+                 static_cast<unsigned long long>(options.seed));
     return 0;
 }

@@ -29,7 +29,7 @@ std::string levelByTechnique(const Grade& grade)
     return "beyond";
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

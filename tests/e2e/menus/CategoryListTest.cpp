@@ -12,7 +12,7 @@ namespace {
 
 const char* const kLevels[] = {"Beginner", "Basic", "Standard", "Advanced", "Expert"};
 
-} // namespace
+}  // namespace
 
 class CategoryList : public MenusTour {
 protected:
@@ -141,9 +141,7 @@ TEST_F(CategoryList, TheButtonsOpenTheStorePagesAndShareTheApp)
     press("Rate App");
     press("Share");
     const std::vector<std::string>& log = game->hostLog();
-    const auto logged = [&](const std::string& line) {
-        return std::find(log.begin(), log.end(), line) != log.end();
-    };
+    const auto logged = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
     EXPECT_TRUE(logged(std::string("host: openUrl ") + kDeveloperStorePage));
     EXPECT_TRUE(logged(std::string("host: openUrl ") + kAppStorePage));
     EXPECT_TRUE(logged("host: post 0 I'm playing NumberPlace, a relaxing Sudoku game! #NumberPlace"))

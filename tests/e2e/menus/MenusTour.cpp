@@ -12,7 +12,7 @@ constexpr float kListBottom = 100;
 constexpr float kListHeight = 404;
 constexpr float kRowHeight = 40;
 
-} // namespace
+}  // namespace
 
 void MenusTour::start(const std::string& writableDir, const std::string& language)
 {
@@ -30,10 +30,7 @@ std::string MenusTour::stop()
     return directory;
 }
 
-std::string MenusTour::sceneName() const
-{
-    return game->dump().get("scene").to_str();
-}
+std::string MenusTour::sceneName() const { return game->dump().get("scene").to_str(); }
 
 std::vector<MenusTour::Shown> MenusTour::nodes() const
 {
@@ -78,9 +75,8 @@ bool MenusTour::showsText(const std::string& text) const
 size_t MenusTour::hostCalls(const std::string& name) const
 {
     const std::string prefix = "host: " + name;
-    return std::count_if(game->hostLog().begin(), game->hostLog().end(), [&](const std::string& line) {
-        return line == prefix || line.rfind(prefix + " ", 0) == 0;
-    });
+    return std::count_if(game->hostLog().begin(), game->hostLog().end(),
+                         [&](const std::string& line) { return line == prefix || line.rfind(prefix + " ", 0) == 0; });
 }
 
 MenusTour::Shown MenusTour::listContainer() const
@@ -95,15 +91,9 @@ MenusTour::Shown MenusTour::listContainer() const
     return {};
 }
 
-float MenusTour::listOffset() const
-{
-    return listContainer().y - kListBottom;
-}
+float MenusTour::listOffset() const { return listContainer().y - kListBottom; }
 
-int MenusTour::listRows() const
-{
-    return static_cast<int>(std::lround(listContainer().h / kRowHeight));
-}
+int MenusTour::listRows() const { return static_cast<int>(std::lround(listContainer().h / kRowHeight)); }
 
 float MenusTour::rowBottomY(int row) const
 {
@@ -111,10 +101,7 @@ float MenusTour::rowBottomY(int row) const
     return container.y + container.h - kRowHeight * static_cast<float>(row + 1);
 }
 
-float MenusTour::rowCentreY(int row) const
-{
-    return rowBottomY(row) + kRowHeight / 2;
-}
+float MenusTour::rowCentreY(int row) const { return rowBottomY(row) + kRowHeight / 2; }
 
 std::vector<std::string> MenusTour::rowTexts(int row) const
 {
@@ -174,10 +161,7 @@ void MenusTour::scrollToRow(int row)
     ADD_FAILURE() << "row " << row << " never came into sight";
 }
 
-void MenusTour::press(const std::string& title)
-{
-    run("tap \"" + title + "\"\nwait 0.3");
-}
+void MenusTour::press(const std::string& title) { run("tap \"" + title + "\"\nwait 0.3"); }
 
 void MenusTour::openCategory(int row)
 {

@@ -19,7 +19,7 @@ void setClearCount(int clears)
     settings.flush();
 }
 
-} // namespace
+}  // namespace
 
 class PlayRoundTrip : public MenusTour {
 protected:
@@ -64,17 +64,17 @@ protected:
 TEST_F(PlayRoundTrip, TheListComesBackAtTheRowThePlayerLeft)
 {
     struct Case {
-        int category;     // row on the category list
-        int ownQuestions; // questions to create first (0: the built-in list)
-        int row;          // the question played, from 0
-        float offset;     // the list's content offset on the way back
+        int category;      // row on the category list
+        int ownQuestions;  // questions to create first (0: the built-in list)
+        int row;           // the question played, from 0
+        float offset;      // the list's content offset on the way back
     };
     const Case cases[] = {
         {kBeginnerRow, 0, 24, 404 - 40 * (120 - 24)},  // No. 25 of 120 at the top
         {kBeginnerRow, 0, 117, 0},                     // No. 118: the end of the list
         {kOwnBeginnerRow, 60, 24, 404 - 40 * (60 - 24)},
         {kOwnBeginnerRow, 60, 57, 0},
-        {kOwnBeginnerRow, 8, 5, 404 - 40 * 8},         // short lists start at their first row
+        {kOwnBeginnerRow, 8, 5, 404 - 40 * 8},  // short lists start at their first row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row) + " of a list of " +
@@ -162,7 +162,9 @@ TEST_F(PlayRoundTrip, EveryEighthArrivalOnTheCategoryListShowsAnAd)
         tapRow(kBeginnerRow);
         run("wait 1\nkey back\nwait 1");
         ASSERT_EQ(sceneName(), "Select");
-        EXPECT_EQ(hostCalls("showInterstitialAd"), arrival >= 16 ? 2u : arrival >= 8 ? 1u : 0u)
+        EXPECT_EQ(hostCalls("showInterstitialAd"), arrival >= 16  ? 2u
+                                                   : arrival >= 8 ? 1u
+                                                                  : 0u)
             << "arrival " << arrival;
     }
     EXPECT_EQ(engine::UserSettings::getInstance().getIntegerForKey("transCount"), 16);

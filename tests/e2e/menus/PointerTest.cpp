@@ -11,9 +11,11 @@ namespace {
 constexpr float kWheelStep = 40;
 
 // One pixel of a PNG file, as r, g, b.
-std::vector<int> pixelAt(const std::string& path, int x, int y) {
+std::vector<int> pixelAt(const std::string& path, int x, int y)
+{
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return {};
+    if (!loaded)
+        return {};
     SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     const uint8_t* p = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
@@ -26,7 +28,8 @@ std::vector<int> pixelAt(const std::string& path, int x, int y) {
 
 class Pointer : public MenusTour {
 protected:
-    Shown scrollBar() const {
+    Shown scrollBar() const
+    {
         const auto all = nodes();
         const auto found = std::find_if(all.begin(), all.end(), [](const Shown& node) {
             return node.type == "NineSliceSprite" && node.image == "scrollbar_vertical.png";
@@ -35,9 +38,11 @@ protected:
     }
 };
 
-TEST_F(Pointer, TheWheelScrollsEachListWithinItsEndsAndShowsTheScrollBar) {
+TEST_F(Pointer, TheWheelScrollsEachListWithinItsEndsAndShowsTheScrollBar)
+{
     for (const char* screen : {"Select", "QuestionSelect"}) {
-        if (std::string(screen) == "QuestionSelect") openCategory(kBeginnerRow);
+        if (std::string(screen) == "QuestionSelect")
+            openCategory(kBeginnerRow);
         const float top = listOffset();
         run("wheel 160 300 1");  // away from the player at the top: nothing to show above
         EXPECT_FLOAT_EQ(listOffset(), top) << screen;
@@ -55,14 +60,16 @@ TEST_F(Pointer, TheWheelScrollsEachListWithinItsEndsAndShowsTheScrollBar) {
     }
 }
 
-TEST_F(Pointer, AButtonDarkensUnderTheMouseAndNotBehindADialog) {
+TEST_F(Pointer, AButtonDarkensUnderTheMouseAndNotBehindADialog)
+{
     const std::string plain = game->writableDir() + "plain.png", hovered = game->writableDir() + "hovered.png";
     // The share button below the list, beside its title.
     const int x = 2 * 128, y = 2 * (548 - 66);
     run("hover 128 66\nshot " + hovered + "\nhover 5 300\nshot " + plain);
     const std::vector<int> off = pixelAt(plain, x, y), on = pixelAt(hovered, x, y);
     ASSERT_EQ(off.size(), 3u);
-    for (int channel = 0; channel < 3; ++channel) EXPECT_LT(on[channel], off[channel]) << channel;
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_LT(on[channel], off[channel]) << channel;
 
     // Under the veil of a dialog nothing hovers: the number key 1 behind the back question.
     tapRow(kBeginnerRow);

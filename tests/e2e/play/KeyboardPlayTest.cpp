@@ -15,12 +15,17 @@ namespace {
 constexpr int kCentreMass = 40;
 
 // The arrow keys from mass `from` to mass `to`.
-std::string arrows(int from, int to) {
+std::string arrows(int from, int to)
+{
     std::string keys;
-    for (int r = from / 9; r < to / 9; ++r) keys += "key down\n";
-    for (int r = from / 9; r > to / 9; --r) keys += "key up\n";
-    for (int c = from % 9; c < to % 9; ++c) keys += "key right\n";
-    for (int c = from % 9; c > to % 9; --c) keys += "key left\n";
+    for (int r = from / 9; r < to / 9; ++r)
+        keys += "key down\n";
+    for (int r = from / 9; r > to / 9; --r)
+        keys += "key up\n";
+    for (int c = from % 9; c < to % 9; ++c)
+        keys += "key right\n";
+    for (int c = from % 9; c > to % 9; --c)
+        keys += "key left\n";
     return keys;
 }
 
@@ -28,7 +33,8 @@ std::string arrows(int from, int to) {
 
 class KeyboardPlay : public MenusTour {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         MenusTour::SetUp();
         tapRow(kBeginnerRow);
         run("wait 1");
@@ -40,21 +46,24 @@ protected:
         question = puzzle["question"];
         answer = puzzle["answer"];
         for (int mass = 0; mass < 81; ++mass)
-            if (question[mass] == '0') blanks.push_back(mass);
+            if (question[mass] == '0')
+                blanks.push_back(mass);
         // The first arrow stands on the centre.
         run("key right");
         at = kCentreMass;
     }
 
     // Walks the selection to `mass` with the arrows.
-    void goTo(int mass) {
+    void goTo(int mass)
+    {
         run(arrows(at, mass));
         at = mass;
     }
     // The saved progress; nothing before the first move.
     std::string inputs() const { return saved("inputs").asText(); }
     long long historyPoint() const { return saved("history_point").asInteger(); }
-    ColumnValue saved(const std::string& column) const {
+    ColumnValue saved(const std::string& column) const
+    {
         const RowMap row = TableQuestionInputs::findOneById(id);
         return row.count(column) ? row.at(column) : ColumnValue();
     }
@@ -65,7 +74,8 @@ protected:
     int at = -1;
 };
 
-TEST_F(KeyboardPlay, AWholePuzzleIsSolvedWithTheKeysAlone) {
+TEST_F(KeyboardPlay, AWholePuzzleIsSolvedWithTheKeysAlone)
+{
     ASSERT_GE(blanks.size(), 3u);
     const int last = blanks.back();
     const char wrong = answer[last] == '9' ? '1' : static_cast<char>(answer[last] + 1);
@@ -73,7 +83,8 @@ TEST_F(KeyboardPlay, AWholePuzzleIsSolvedWithTheKeysAlone) {
     goTo(blanks[0]);
     run(std::string("key m\nkey ") + answer[blanks[0]] + "\nkey space\nkey 9\nkey delete\nkey 8\nkey backspace");
     for (int mass : blanks) {
-        if (mass == last) continue;
+        if (mass == last)
+            continue;
         goTo(mass);
         run(std::string("key ") + answer[mass]);
     }
@@ -90,10 +101,12 @@ TEST_F(KeyboardPlay, AWholePuzzleIsSolvedWithTheKeysAlone) {
     EXPECT_EQ(sceneName(), "QuestionSelect");
 }
 
-TEST_F(KeyboardPlay, AGivenMassCanBeStoodOnAndTheKeysChangeNothingThere) {
+TEST_F(KeyboardPlay, AGivenMassCanBeStoodOnAndTheKeysChangeNothingThere)
+{
     int given = -1;
     for (int mass : {kCentreMass, kCentreMass + 1, kCentreMass - 1, kCentreMass + 9, kCentreMass - 9})
-        if (question[mass] != '0' && given < 0) given = mass;
+        if (question[mass] != '0' && given < 0)
+            given = mass;
     ASSERT_NE(given, -1) << "the puzzle has no given mass next to the centre";
     const std::string before = inputs();
     goTo(given);
@@ -103,7 +116,8 @@ TEST_F(KeyboardPlay, AGivenMassCanBeStoodOnAndTheKeysChangeNothingThere) {
 
     // The edges hold the selection: far past the top-left corner it stands on mass 0.
     std::string far;
-    for (int i = 0; i < 12; ++i) far += "key up\nkey left\n";
+    for (int i = 0; i < 12; ++i)
+        far += "key up\nkey left\n";
     run(far);
     at = 0;
     const int blank = blanks.front();
@@ -114,7 +128,8 @@ TEST_F(KeyboardPlay, AGivenMassCanBeStoodOnAndTheKeysChangeNothingThere) {
         << inputs();
 }
 
-TEST_F(KeyboardPlay, UndoAndRedoHeldTakeAllStepsAndARepeatIsNoSecondMove) {
+TEST_F(KeyboardPlay, UndoAndRedoHeldTakeAllStepsAndARepeatIsNoSecondMove)
+{
     ASSERT_GE(blanks.size(), 2u);
     goTo(blanks[0]);
     run("keydown 5\nkeydown 5\nkeydown 5\nkeyup 5");  // held: the repeats do nothing
@@ -135,7 +150,8 @@ TEST_F(KeyboardPlay, UndoAndRedoHeldTakeAllStepsAndARepeatIsNoSecondMove) {
     EXPECT_EQ(historyPoint(), 2);
 }
 
-TEST_F(KeyboardPlay, TheBackKeyAsksAndEnterGoesBack) {
+TEST_F(KeyboardPlay, TheBackKeyAsksAndEnterGoesBack)
+{
     goTo(blanks.front());
     const std::string before = inputs();
     run("key back\nwait 0.3");

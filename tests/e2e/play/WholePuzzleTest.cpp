@@ -20,15 +20,14 @@ namespace {
 
 constexpr int kBeginnerRow = 1;
 
-std::string key(char digit) {
-    return std::string("tap @Button_") + digit + "\n";
-}
+std::string key(char digit) { return std::string("tap @Button_") + digit + "\n"; }
 
 }  // namespace
 
 class WholePuzzle : public MenusTour {};
 
-TEST_F(WholePuzzle, IsPlayedAndClearedThroughTheScreensAndLeavesTheRightRows) {
+TEST_F(WholePuzzle, IsPlayedAndClearedThroughTheScreensAndLeavesTheRightRows)
+{
     tapRow(kBeginnerRow);
     run("wait 1");
     tapRow(0);
@@ -43,7 +42,8 @@ TEST_F(WholePuzzle, IsPlayedAndClearedThroughTheScreensAndLeavesTheRightRows) {
     ASSERT_EQ(answer.size(), 81u);
     std::vector<int> blanks;
     for (int mass = 0; mass < 81; ++mass) {
-        if (question[mass] == '0') blanks.push_back(mass);
+        if (question[mass] == '0')
+            blanks.push_back(mass);
     }
     ASSERT_GE(blanks.size(), 2u);
     const int first = blanks.front();
@@ -54,13 +54,15 @@ TEST_F(WholePuzzle, IsPlayedAndClearedThroughTheScreensAndLeavesTheRightRows) {
     // the first mass takes the peer's mark away and hides its own.
     int peer = -1;
     for (int candidate : boardGeometry::getCrossMassNumber(first)) {
-        if (question[candidate] == '0' && candidate != last) peer = candidate;
+        if (question[candidate] == '0' && candidate != last)
+            peer = candidate;
     }
     ASSERT_NE(peer, -1);
     std::string script = tapMass(peer) + "tap @Button_yosoku\n" + key(answer[first]) + tapMass(first) +
                          key(answer[first]) + "tap @Button_yosoku\n";
     for (int mass : blanks) {
-        if (mass != last) script += tapMass(mass) + key(answer[mass]);
+        if (mass != last)
+            script += tapMass(mass) + key(answer[mass]);
     }
     script += tapMass(last) + key(wrong) + "wait 0.5\n";  // a full board with one mistake
     run(script);
@@ -79,7 +81,8 @@ TEST_F(WholePuzzle, IsPlayedAndClearedThroughTheScreensAndLeavesTheRightRows) {
     const RowMap progress = TableQuestionInputs::findOneById(id);
     // Every blank holds its answer; the first mass keeps its hidden pencil mark.
     std::map<int, std::string> answers;
-    for (int mass : blanks) answers[mass] = answer.substr(mass, 1);
+    for (int mass : blanks)
+        answers[mass] = answer.substr(mass, 1);
     EXPECT_EQ(progress.at("inputs").asText(), savedInputsText(question, answers, {{first, answers[first]}}));
     EXPECT_EQ(progress.at("histories").asText(), "[]");
     EXPECT_EQ(progress.at("checks").asText(), R"({"1":0,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"8":0,"9":0})");

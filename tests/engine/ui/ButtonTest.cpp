@@ -15,10 +15,14 @@ namespace {
 std::string phaseName(TouchPhase phase)
 {
     switch (phase) {
-    case TouchPhase::Began: return "began";
-    case TouchPhase::Moved: return "moved";
-    case TouchPhase::Ended: return "ended";
-    case TouchPhase::Cancelled: return "cancelled";
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Ended:
+            return "ended";
+        case TouchPhase::Cancelled:
+            return "cancelled";
     }
     return "?";
 }
@@ -52,7 +56,7 @@ protected:
 };
 
 struct Step {
-    char phase; // d(own), m(ove), u(p), c(ancel)
+    char phase;  // d(own), m(ove), u(p), c(ancel)
     float x, y;
 };
 
@@ -62,7 +66,7 @@ struct PhaseCase {
     std::vector<std::string> reported;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ButtonTest, ReportsPhasesEndingOnlyWhenReleasedOverIt)
 {
@@ -71,7 +75,8 @@ TEST_F(ButtonTest, ReportsPhasesEndingOnlyWhenReleasedOverIt)
         {"tap on the edge", {{'d', 90, 110}, {'u', 90, 110}}, {"began", "ended"}},
         {"released outside", {{'d', 100, 100}, {'m', 150, 100}, {'u', 150, 100}}, {"began", "moved", "cancelled"}},
         {"released outside without a move", {{'d', 100, 100}, {'u', 200, 200}}, {"began", "cancelled"}},
-        {"out and back in", {{'d', 100, 100}, {'m', 150, 100}, {'m', 110, 100}, {'u', 110, 100}},
+        {"out and back in",
+         {{'d', 100, 100}, {'m', 150, 100}, {'m', 110, 100}, {'u', 110, 100}},
          {"began", "moved", "moved", "ended"}},
         {"cancelled by the system", {{'d', 100, 100}, {'c', 100, 100}}, {"began", "cancelled"}},
         {"began beside it", {{'d', 111, 100}, {'m', 100, 100}, {'u', 100, 100}}, {}},

@@ -1,7 +1,7 @@
 #include "UiTest.h"
 
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/ToggleMenuItem.h"
@@ -65,7 +65,7 @@ protected:
     std::vector<int> indices;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(MenuTest, ToggleStepsThroughItsItemsOnEachReleaseOverIt)
 {

@@ -39,7 +39,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SceneLoaderTest, BuildsEveryKindWithItsFieldsAndNamesFoundAnywhere)
 {
@@ -98,9 +98,8 @@ TEST_F(SceneLoaderTest, BuildsEveryKindWithItsFieldsAndNamesFoundAnywhere)
     // The loaded keys work once on the stage.
     scene()->addChild(root);
     int presses = 0;
-    key->setTouchHandler([&presses](engine::Widget*, engine::TouchPhase phase) {
-        presses += phase == engine::TouchPhase::Ended;
-    });
+    key->setTouchHandler(
+        [&presses](engine::Widget*, engine::TouchPhase phase) { presses += phase == engine::TouchPhase::Ended; });
     tap(20, 150);
     EXPECT_EQ(presses, 1);
 }
@@ -113,9 +112,12 @@ TEST_F(SceneLoaderTest, ABrokenFileGivesAnEmptyNodeAndOneClearMessage)
         std::string says;
     };
     const std::vector<Case> cases = {
-        {"missing file", [] { return SceneLoader::load("publish/NoSuchScene.json"); }, "publish/NoSuchScene.json: not found"},
-        {"bad JSON", [] { return SceneLoader::loadFromString("{\"kind\": \"layer\", ", "cut.json"); }, "cut.json: not valid JSON"},
-        {"not an object", [] { return SceneLoader::loadFromString("[1, 2]", "list.json"); }, "list.json: the root is not"},
+        {"missing file", [] { return SceneLoader::load("publish/NoSuchScene.json"); },
+         "publish/NoSuchScene.json: not found"},
+        {"bad JSON", [] { return SceneLoader::loadFromString("{\"kind\": \"layer\", ", "cut.json"); },
+         "cut.json: not valid JSON"},
+        {"not an object", [] { return SceneLoader::loadFromString("[1, 2]", "list.json"); },
+         "list.json: the root is not"},
         {"empty", [] { return SceneLoader::loadFromString("", "empty.json"); }, "empty.json: not valid JSON"},
         {"number beyond a double",
          [] { return SceneLoader::loadFromString(R"({"kind": "layer", "position": [1e400, 0]})", "huge.json"); },

@@ -49,7 +49,10 @@ public:
     void tableCellUnhighlight(TableView*, TableViewCell* cell) override { log("unhighlight", cell); }
     void scrollViewDidScroll(engine::ScrollView*) override { ++scrolls; }
 
-    void log(const char* what, TableViewCell* cell) { events.push_back(what + (" " + std::to_string(cell->getIndex()))); }
+    void log(const char* what, TableViewCell* cell)
+    {
+        events.push_back(what + (" " + std::to_string(cell->getIndex())));
+    }
 
     // A reset button at (290, 20) of the row, 54 x 28, as the question list has it in edit mode.
     void addButton(TableViewCell* cell)
@@ -58,9 +61,7 @@ public:
         button->setName("reset");
         button->setContentSize(engine::Size(54, 28));
         button->setPosition(290, 20);
-        button->setTouchHandler([this](engine::Widget*, engine::TouchPhase phase) {
-            buttonPhases.push_back(phase);
-        });
+        button->setTouchHandler([this](engine::Widget*, engine::TouchPhase phase) { buttonPhases.push_back(phase); });
         cell->addChild(button);
     }
 
@@ -127,7 +128,7 @@ protected:
     TableView* table = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TableViewTest, FillsFromTheTopAndAsksOnlyForRowsInSight)
 {
@@ -258,7 +259,7 @@ TEST_F(TableViewTest, RubberBandGivesLessThanTheFingerAndSpringsBackToTheEnd)
     struct End {
         const char* name;
         float offset;
-        float push; // finger distance past the end
+        float push;  // finger distance past the end
     };
     for (const End& end : {End{"top", -156, -100}, End{"bottom", 0, 100}}) {
         table->setContentOffset(Vec2(0, end.offset));
@@ -268,7 +269,7 @@ TEST_F(TableViewTest, RubberBandGivesLessThanTheFingerAndSpringsBackToTheEnd)
         float stretched = table->getContentOffset().y - end.offset;
         EXPECT_GT(std::abs(stretched), 10) << end.name;
         EXPECT_LT(std::abs(stretched), std::abs(end.push) - engine::ScrollView::kDragThreshold) << end.name;
-        frames(3); // the finger rests, then lifts
+        frames(3);  // the finger rests, then lifts
         up(100, 300 + end.push);
         int took = settle();
         EXPECT_EQ(table->getContentOffset().y, end.offset) << end.name;
@@ -282,11 +283,11 @@ TEST_F(TableViewTest, AFlickGlidesOnSlowingDownAndComesToRest)
     makeTable();
     struct Flick {
         const char* name;
-        float perFrame; // finger points a frame (frames of 1/30 s)
+        float perFrame;  // finger points a frame (frames of 1/30 s)
         bool reachesTheEnd;
     };
     for (const Flick& flick : {Flick{"soft", 8, false}, Flick{"hard", 60, true}}) {
-        table->setContentOffset(Vec2(0, -1000)); // 1000 points before the end
+        table->setContentOffset(Vec2(0, -1000));  // 1000 points before the end
         float start = table->getContentOffset().y;
         drag(Vec2(100, 150), Vec2(100, 150 + 5 * flick.perFrame), 5);
         float released = table->getContentOffset().y;
@@ -320,7 +321,8 @@ TEST_F(TableViewTest, AButtonInARowTakesTapsButADragMovesTheList)
     makeTable();
     Vec2 resetOfRow1(290, 504 - 40 - 20);
     tap(resetOfRow1.x, resetOfRow1.y);
-    EXPECT_EQ(rows.buttonPhases, (std::vector<engine::TouchPhase>{engine::TouchPhase::Began, engine::TouchPhase::Ended}));
+    EXPECT_EQ(rows.buttonPhases,
+              (std::vector<engine::TouchPhase>{engine::TouchPhase::Began, engine::TouchPhase::Ended}));
     EXPECT_TRUE(rows.events.empty()) << "the row is neither highlighted nor touched";
 
     rows.buttonPhases.clear();

@@ -1,6 +1,6 @@
-#include "play/screen/PlayScreen.h"
 #include "play/clockText.h"
 #include "play/playJson.h"
+#include "play/screen/PlayScreen.h"
 #include "support/savedInputs.h"
 #include "widgets/ClearLayer.h"
 
@@ -15,40 +15,42 @@ namespace {
 
 const char* const kFreshChecks = R"({"1":0,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"8":0,"9":0})";
 
-std::vector<int> blankMasses() {
+std::vector<int> blankMasses()
+{
     std::vector<int> masses;
     for (int mass = 0; mass < 81; ++mass) {
-        if (kQuestion[mass] == '0') masses.push_back(mass);
+        if (kQuestion[mass] == '0')
+            masses.push_back(mass);
     }
     return masses;
 }
 
-int answerAt(int mass) {
-    return kAnswer[mass] - '0';
-}
+int answerAt(int mass) { return kAnswer[mass] - '0'; }
 
 // Script lines that fill every blank mass with its answer, except `skipped`.
-std::string fillAnswersExcept(int skipped) {
+std::string fillAnswersExcept(int skipped)
+{
     std::string script;
     for (int mass : blankMasses()) {
-        if (mass != skipped) script += PlayScreen::enter(mass, answerAt(mass));
+        if (mass != skipped)
+            script += PlayScreen::enter(mass, answerAt(mass));
     }
     return script;
 }
 
-engine::Color3B colourOf(engine::Label* label) {
-    return label->getTextColor().rgb();
-}
+engine::Color3B colourOf(engine::Label* label) { return label->getTextColor().rgb(); }
 
 const engine::Color3B kGivenColour{0, 80, 255}, kInputColour{0, 0, 0}, kCheckColour{255, 77, 77},
     kBatsuColour{180, 180, 180};
 
 }  // namespace
 
-TEST_F(PlayScreen, AMoveIsStoredInItsExactShape) {
+TEST_F(PlayScreen, AMoveIsStoredInItsExactShape)
+{
     open();
     run(enter(2, 4));
-    EXPECT_EQ(row("question_results"), (std::map<std::string, std::string>{{"id", "7"}, {"time", "0"}, {"status", "1"}}));
+    EXPECT_EQ(row("question_results"),
+              (std::map<std::string, std::string>{{"id", "7"}, {"time", "0"}, {"status", "1"}}));
     const auto inputs = row("question_inputs");
     EXPECT_EQ(inputs.at("inputs"), savedInputsText(kQuestion, {{2, "4"}}));
     EXPECT_EQ(inputs.at("histories"), R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}]])");
@@ -67,7 +69,8 @@ TEST_F(PlayScreen, AMoveIsStoredInItsExactShape) {
     EXPECT_NE(after.at("inputs").find(R"("3":{"memo":["2"],"number":""})"), std::string::npos);
 }
 
-TEST_F(PlayScreen, FirstVisitWritesBothRecordsEvenWithoutInput) {
+TEST_F(PlayScreen, FirstVisitWritesBothRecordsEvenWithoutInput)
+{
     open();
     EXPECT_TRUE(row("question_results").empty());
     run("tap @Button_back\ntap \"Go Back\"\nwait 1");
@@ -76,7 +79,8 @@ TEST_F(PlayScreen, FirstVisitWritesBothRecordsEvenWithoutInput) {
     EXPECT_EQ(row("question_inputs").at("histories"), "[]");
 }
 
-TEST_F(PlayScreen, ANumberCleansThatMemoDigitFromItsPeersInOneUndoStep) {
+TEST_F(PlayScreen, ANumberCleansThatMemoDigitFromItsPeersInOneUndoStep)
+{
     open();
     // Memo 5 in a row peer (37), a column peer (22, after a 2), a box peer (50) and in a box
     // peer that also shows a number (30); memo 3 only in the column peer 58.
@@ -106,7 +110,8 @@ TEST_F(PlayScreen, ANumberCleansThatMemoDigitFromItsPeersInOneUndoStep) {
     EXPECT_EQ(screen()->getNumberLayer()->getMass(37)->getMemoNumberLabels()[4]->getString(), "5");
 }
 
-TEST_F(PlayScreen, UndoAndRedoByTapAndByLongPress) {
+TEST_F(PlayScreen, UndoAndRedoByTapAndByLongPress)
+{
     open();
     run(enter(2, 4) + enter(3, 6) + enter(5, 8));
     const std::string full = screen()->getPuzzle().inputsText();
@@ -139,12 +144,14 @@ TEST_F(PlayScreen, UndoAndRedoByTapAndByLongPress) {
     EXPECT_EQ(screen()->getHistory().getHistoryPoint(), 2);
 }
 
-TEST_F(PlayScreen, RedoAllThatCompletesTheBoardClearsMidReplay) {
+TEST_F(PlayScreen, RedoAllThatCompletesTheBoardClearsMidReplay)
+{
     // Saved progress: every answer but mass 2's, and two undone steps, the first of which
     // completes the board.
     std::map<int, std::string> numbers;
     for (int mass : blankMasses()) {
-        if (mass != 2) numbers[mass] = std::string(1, kAnswer[mass]);
+        if (mass != 2)
+            numbers[mass] = std::string(1, kAnswer[mass]);
     }
     saveProgress(savedInputsText(kQuestion, numbers), 40,
                  R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}],)"
@@ -163,7 +170,8 @@ TEST_F(PlayScreen, RedoAllThatCompletesTheBoardClearsMidReplay) {
     EXPECT_EQ(screen()->getPuzzle().getMemo(3).size(), 0u) << "the step after the clear was not replayed";
 }
 
-TEST_F(PlayScreen, AResumedPuzzleIsTheOneLeft) {
+TEST_F(PlayScreen, AResumedPuzzleIsTheOneLeft)
+{
     open();
     run(enter(2, 4) + "tap @Button_yosoku\n" + enter(3, 1) + "tap @Button_7\ntap @Button_yosoku\n" + enter(5, 8) +
         "tap @Button_prev\ntap @button_check4\ntap @button_check9\ntap @button_check9\nwait 3.2");
@@ -190,7 +198,8 @@ TEST_F(PlayScreen, AResumedPuzzleIsTheOneLeft) {
     EXPECT_EQ(screen()->getPuzzle().getNumberText(5), "8");
 }
 
-TEST_F(PlayScreen, AFullWrongBoardAlertsOnEveryEntryUntilCorrected) {
+TEST_F(PlayScreen, AFullWrongBoardAlertsOnEveryEntryUntilCorrected)
+{
     open();
     run(fillAnswersExcept(2) + enter(2, 9));
     const std::string mistake = "Not quite! Some numbers are wrong.";
@@ -209,11 +218,14 @@ TEST_F(PlayScreen, AFullWrongBoardAlertsOnEveryEntryUntilCorrected) {
     EXPECT_TRUE(shownWithText(mistake).empty());
 }
 
-TEST_F(PlayScreen, TheClearStoresTheResultAndShowsTheDialog) {
+TEST_F(PlayScreen, TheClearStoresTheResultAndShowsTheDialog)
+{
     std::map<int, std::string> numbers;
-    for (int mass : blankMasses()) numbers[mass] = std::string(1, kAnswer[mass]);
+    for (int mass : blankMasses())
+        numbers[mass] = std::string(1, kAnswer[mass]);
     numbers[2] = "";
-    saveProgress(savedInputsText(kQuestion, numbers), 60, R"([[{"newNumber":"9","oldNumber":[],"selectMass":"3"}]])", 1);
+    saveProgress(savedInputsText(kQuestion, numbers), 60, R"([[{"newNumber":"9","oldNumber":[],"selectMass":"3"}]])",
+                 1);
     open();
     EXPECT_EQ(dumped("timeLabel").at(0).at("text").to_str(), "01:00") << "the stored time shows at once";
     run("wait 0.8");
@@ -250,7 +262,8 @@ TEST_F(PlayScreen, TheClearStoresTheResultAndShowsTheDialog) {
     EXPECT_EQ(engine::UserSettings::getInstance().getIntegerForKey("clearCount"), 1);
 }
 
-TEST_F(PlayScreen, BackAsksFirstAndTheBackKeyWaitsWhileTheQuestionIsOpen) {
+TEST_F(PlayScreen, BackAsksFirstAndTheBackKeyWaitsWhileTheQuestionIsOpen)
+{
     open();
     run(enter(2, 4) + "tap @Button_back\nwait 0.3");
     const std::string question = "Go back to the puzzle list? Your progress will be saved.";
@@ -279,7 +292,8 @@ TEST_F(PlayScreen, BackAsksFirstAndTheBackKeyWaitsWhileTheQuestionIsOpen) {
     EXPECT_NE(row("question_inputs").at("inputs").find(R"("3":{"memo":[],"number":"6"})"), std::string::npos);
 }
 
-TEST_F(PlayScreen, CheckSheetStepsThreeStatesOnGivenEnteredAndMemoDigits) {
+TEST_F(PlayScreen, CheckSheetStepsThreeStatesOnGivenEnteredAndMemoDigits)
+{
     open();
     // Mass 0 gives a 5; enter a 5 in mass 2 and a memo 5 in mass 3.
     run(enter(2, 5) + "tap @Button_yosoku\n" + enter(3, 5));
@@ -327,7 +341,8 @@ TEST_F(PlayScreen, CheckSheetStepsThreeStatesOnGivenEnteredAndMemoDigits) {
     EXPECT_EQ(colourOf(board->getMass(10)->getNumberLabel()), kCheckColour);
 }
 
-TEST_F(PlayScreen, ACheckMarkIsStoredTheMomentItChanges) {
+TEST_F(PlayScreen, ACheckMarkIsStoredTheMomentItChanges)
+{
     open();
     run("tap @button_check4\ntap @button_check9\ntap @button_check9");
     EXPECT_EQ(row("question_inputs").at("checks"), R"({"1":0,"2":0,"3":0,"4":1,"5":0,"6":0,"7":0,"8":0,"9":2})");
@@ -336,7 +351,8 @@ TEST_F(PlayScreen, ACheckMarkIsStoredTheMomentItChanges) {
     EXPECT_NE(row("question_inputs").at("checks").find(R"("5":1)"), std::string::npos);
 }
 
-TEST_F(PlayScreen, MemoDigitsUnderANumberComeBackAsTheyWereLeft) {
+TEST_F(PlayScreen, MemoDigitsUnderANumberComeBackAsTheyWereLeft)
+{
     open();
     run("tap @Button_yosoku\n" + enter(2, 1) + "tap @Button_2\ntap @Button_yosoku\ntap @Button_4");
     restartGame();
@@ -356,7 +372,8 @@ TEST_F(PlayScreen, MemoDigitsUnderANumberComeBackAsTheyWereLeft) {
     EXPECT_NE(row("question_inputs").at("inputs").find(R"("2":{"memo":["2"],"number":""})"), std::string::npos);
 }
 
-TEST_F(PlayScreen, BackgroundSavesAndStopsTheClock) {
+TEST_F(PlayScreen, BackgroundSavesAndStopsTheClock)
+{
     open();
     run(enter(2, 4) + "wait 2.2\ntap @button_check1\nbackground");
     EXPECT_EQ(row("question_results").at("time"), "2");
@@ -365,7 +382,8 @@ TEST_F(PlayScreen, BackgroundSavesAndStopsTheClock) {
     EXPECT_EQ(screen()->getElapsedTime(), 3.0f);
 }
 
-TEST_F(PlayScreen, NumberKeysNeedASelectedMassAndActOnTouchDown) {
+TEST_F(PlayScreen, NumberKeysNeedASelectedMassAndActOnTouchDown)
+{
     open();
     run("tap @Button_5\ntap @Button_erase");
     EXPECT_EQ(screen()->getHistory().stepCount(), 0);
@@ -380,7 +398,8 @@ TEST_F(PlayScreen, NumberKeysNeedASelectedMassAndActOnTouchDown) {
     EXPECT_EQ(screen()->getPuzzle().getNumberText(2), "7");
 }
 
-TEST_F(PlayScreen, TheSharedPictureShowsTheBoardWithoutTheDialog) {
+TEST_F(PlayScreen, TheSharedPictureShowsTheBoardWithoutTheDialog)
+{
     open();
     run(fillAnswersExcept(2) + enter(2, 4) + "wait 0.5\ntap \"Share\"\nwait 0.2");
     const std::string path = directory + "screenshot.jpg";
@@ -404,7 +423,8 @@ TEST_F(PlayScreen, TheSharedPictureShowsTheBoardWithoutTheDialog) {
 
 // --- damaged records ---
 
-TEST_F(PlayScreen, ADamagedProgressRecordKeepsItsUsablePartsAndNeverCrashes) {
+TEST_F(PlayScreen, ADamagedProgressRecordKeepsItsUsablePartsAndNeverCrashes)
+{
     struct Case {
         const char* inputs;
         const char* histories;
@@ -426,10 +446,11 @@ TEST_F(PlayScreen, ADamagedProgressRecordKeepsItsUsablePartsAndNeverCrashes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs);
-        execute("delete from question_results; delete from question_inputs;"
-                "insert into question_results values (7, 12, 1);"
-                "insert into question_inputs values (7, '" + std::string(c.inputs) + "', '" + c.histories + "', '" +
-                c.checks + "', " + c.point + ");");
+        execute(
+            "delete from question_results; delete from question_inputs;"
+            "insert into question_results values (7, 12, 1);"
+            "insert into question_inputs values (7, '" +
+            std::string(c.inputs) + "', '" + c.histories + "', '" + c.checks + "', " + c.point + ");");
         open();
         ASSERT_NE(screen(), nullptr);
         const std::string inputs = screen()->getPuzzle().inputsText();
@@ -450,7 +471,8 @@ TEST_F(PlayScreen, ADamagedProgressRecordKeepsItsUsablePartsAndNeverCrashes) {
     }
 }
 
-TEST_F(PlayScreen, ADamagedStoredTimeIsHeldToWhatTheClockCanCount) {
+TEST_F(PlayScreen, ADamagedStoredTimeIsHeldToWhatTheClockCanCount)
+{
     const std::pair<const char*, float> cases[] = {{"-30", 0.0f}, {"99999999999", 16777216.0f}};
     for (const auto& [stored, elapsed] : cases) {
         SCOPED_TRACE(stored);
@@ -462,7 +484,8 @@ TEST_F(PlayScreen, ADamagedStoredTimeIsHeldToWhatTheClockCanCount) {
     }
 }
 
-TEST_F(PlayScreen, AnUnusableQuestionIsShownLockedAndItsRecordsAreLeftAlone) {
+TEST_F(PlayScreen, AnUnusableQuestionIsShownLockedAndItsRecordsAreLeftAlone)
+{
     TearDown();
     startGame({{kQuestionId, kQuestion.substr(0, 80), kAnswer}, {8, "abc", "def"}});
     for (int id : {kQuestionId, 8, 99}) {
@@ -475,16 +498,17 @@ TEST_F(PlayScreen, AnUnusableQuestionIsShownLockedAndItsRecordsAreLeftAlone) {
     }
 }
 
-TEST_F(PlayScreen, TheSceneFileHoldsEveryNodeTheScreenFinds) {
+TEST_F(PlayScreen, TheSceneFileHoldsEveryNodeTheScreenFinds)
+{
     open();
     struct Expected {
         std::string name, type;
         int tag;
     };
-    std::vector<Expected> expected = {{"timeLabel", "TextWidget", -1},    {"levelLabel", "TextWidget", -1},
-                                      {"blankLabel", "TextWidget", -1},   {"Button_erase", "Button", -1},
-                                      {"Button_prev", "Button", -1},      {"Button_next", "Button", -1},
-                                      {"Button_back", "Button", -1},      {"Button_yosoku", "ImageWidget", -1}};
+    std::vector<Expected> expected = {{"timeLabel", "TextWidget", -1},  {"levelLabel", "TextWidget", -1},
+                                      {"blankLabel", "TextWidget", -1}, {"Button_erase", "Button", -1},
+                                      {"Button_prev", "Button", -1},    {"Button_next", "Button", -1},
+                                      {"Button_back", "Button", -1},    {"Button_yosoku", "ImageWidget", -1}};
     for (int digit = 1; digit <= 9; ++digit) {
         const std::string d = std::to_string(digit);
         expected.push_back({"Button_" + d, "Button", digit});

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/HeadlessGame.h"
-#include "play/screen/NumberPlaceLayer.h"
 #include "play/samplePuzzle.h"
+#include "play/screen/NumberPlaceLayer.h"
 #include "shell/sceneSwitching.h"
 #include "store/gameSchema.h"
 #include "support/TemporaryDirectory.h"
@@ -26,7 +26,8 @@
 class PlayScreen : public testing::Test {
 public:
     // Selects a mass and presses a number key: number keys act on touch down.
-    static std::string enter(int mass, int number) {
+    static std::string enter(int mass, int number)
+    {
         return tapMass(mass) + "tap @Button_" + std::to_string(number) + "\n";
     }
 
@@ -41,19 +42,22 @@ protected:
 
     void SetUp() override { startGame({{kQuestionId, samplePuzzle::kQuestion, samplePuzzle::kAnswer}}); }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         game.reset();
         folder.reset();
     }
 
     // A fresh writable directory holding a database with these questions (all "beginner").
-    void startGame(const std::vector<Question>& questions) {
+    void startGame(const std::vector<Question>& questions)
+    {
         folder.emplace();
         directory = folder->path();
         std::string sql = gameSchemaScript();
         for (const Question& q : questions) {
             const std::string id = std::to_string(q.id);
-            sql += "insert into questions_data values (" + id + ", 'beginner', '" + q.question + "', '" + q.answer + "');";
+            sql +=
+                "insert into questions_data values (" + id + ", 'beginner', '" + q.question + "', '" + q.answer + "');";
             sql += "insert into questions values (" + id + ", 'beginner', " + id + ");";
         }
         execute(sql);
@@ -65,7 +69,8 @@ protected:
     }
 
     // Opens the play screen of a question, as the question list does, and waits out the fade.
-    void open(int questionId = kQuestionId) {
+    void open(int questionId = kQuestionId)
+    {
         category_t category;
         category.type = "beginner";
         category.name = "Beginner";
@@ -74,7 +79,8 @@ protected:
     }
 
     // Closes the game as the window does and starts it again on the same files.
-    void restartGame() {
+    void restartGame()
+    {
         game.reset();
         HostOptions options;
         options.writableDir = directory;
@@ -83,11 +89,14 @@ protected:
         game->run("wait 1");
     }
 
-    NumberPlaceLayer* screen() const {
+    NumberPlaceLayer* screen() const
+    {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene) return nullptr;
+        if (!scene)
+            return nullptr;
         for (engine::Node* child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<NumberPlaceLayer*>(child)) return layer;
+            if (auto* layer = dynamic_cast<NumberPlaceLayer*>(child))
+                return layer;
         }
         return nullptr;
     }
@@ -95,7 +104,8 @@ protected:
     void run(const std::string& script) { game->runScript(script); }
 
     // One row of a table as column name to text ("NULL" for a null), empty when there is none.
-    std::map<std::string, std::string> row(const std::string& table, int id = kQuestionId) const {
+    std::map<std::string, std::string> row(const std::string& table, int id = kQuestionId) const
+    {
         std::map<std::string, std::string> values;
         sqlite3* db = nullptr;
         sqlite3_open((directory + "gamedata.db").c_str(), &db);
@@ -113,7 +123,8 @@ protected:
         return values;
     }
 
-    void execute(const std::string& sql) const {
+    void execute(const std::string& sql) const
+    {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((directory + "gamedata.db").c_str(), &db), SQLITE_OK);
         char* error = nullptr;
@@ -123,16 +134,19 @@ protected:
     }
 
     // Every node of the running scene's dump with this name.
-    std::vector<picojson::object> dumped(const std::string& name) const {
+    std::vector<picojson::object> dumped(const std::string& name) const
+    {
         std::vector<picojson::object> found;
         const picojson::value dump = game->dump();
         for (const picojson::value& node : dump.get("nodes").get<picojson::array>()) {
-            if (node.get("name").to_str() == name) found.push_back(node.get<picojson::object>());
+            if (node.get("name").to_str() == name)
+                found.push_back(node.get<picojson::object>());
         }
         return found;
     }
     // The shown dumped nodes that show this text.
-    std::vector<picojson::object> shownWithText(const std::string& text) const {
+    std::vector<picojson::object> shownWithText(const std::string& text) const
+    {
         std::vector<picojson::object> found;
         const picojson::value dump = game->dump();
         for (const picojson::value& node : dump.get("nodes").get<picojson::array>()) {
@@ -144,11 +158,14 @@ protected:
     }
 
     // Saved progress of a question being played: these numbers entered, `time` seconds played.
-    void saveProgress(const std::string& inputsText, int time, const std::string& histories = "[]", int point = 0) {
+    void saveProgress(const std::string& inputsText, int time, const std::string& histories = "[]", int point = 0)
+    {
         execute("insert into question_results values (" + std::to_string(kQuestionId) + ", " + std::to_string(time) +
                 ", 1); insert into question_inputs values (" + std::to_string(kQuestionId) + ", '" + inputsText +
-                "', '" + histories + "', '{\"1\":0,\"2\":0,\"3\":0,\"4\":0,\"5\":0,\"6\":0,\"7\":0,"
-                "\"8\":0,\"9\":0}', " + std::to_string(point) + ");");
+                "', '" + histories +
+                "', '{\"1\":0,\"2\":0,\"3\":0,\"4\":0,\"5\":0,\"6\":0,\"7\":0,"
+                "\"8\":0,\"9\":0}', " +
+                std::to_string(point) + ");");
     }
 
     std::optional<TemporaryDirectory> folder;

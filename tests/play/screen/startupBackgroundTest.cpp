@@ -32,8 +32,7 @@ protected:
         for (int frame = 0; frame < 30; ++frame) {
             engine::Director::getInstance()->stepFrame();
         }
-        play = dynamic_cast<NumberPlaceLayer*>(
-            engine::Director::getInstance()->getRunningScene()->getChildren().at(0));
+        play = dynamic_cast<NumberPlaceLayer*>(engine::Director::getInstance()->getRunningScene()->getChildren().at(0));
         ASSERT_NE(play, nullptr);
     }
 
@@ -47,8 +46,8 @@ protected:
     std::vector<std::string> progressRows()
     {
         return sqlRows(DatabaseExtra::getDbPath(),
-            "SELECT status, history_point FROM question_results JOIN question_inputs USING (id)"
-            " WHERE id = 1");
+                       "SELECT status, history_point FROM question_results JOIN question_inputs USING (id)"
+                       " WHERE id = 1");
     }
 
     TemporaryDirectory writable;
