@@ -61,25 +61,12 @@ bool DesktopHost::hasMethod(const std::string& name)
 
 void DesktopHost::logToStandardError(const std::string& line) { std::cerr << line << std::endl; }
 
-DesktopHost::DesktopHost(Settings settings, LogSink log) : settings_(std::move(settings)), log_(std::move(log))
+DesktopHost::DesktopHost(Settings settings, LogSink log)
+    : settings_(std::move(settings)),
+      log_(std::move(log)),
+      methods_([this](const std::string& name, const std::vector<std::string>& args) { return call(name, args); },
+               settings_.missingMethods)
 {
-    for (const HostMethodEntry& method : hostMethodTable()) {
-        std::string name = method.name;
-        const auto& missing = settings_.missingMethods;
-        if (std::find(missing.begin(), missing.end(), name) != missing.end())
-            continue;
-        engine::HostMethods::add(method.className, name, method.signature,
-                                 [this, name](const std::vector<std::string>& args) { return call(name, args); });
-        registered_.push_back(name);
-    }
-}
-
-DesktopHost::~DesktopHost()
-{
-    // Browser launches still running are left to finish on their own: some openers wait for
-    // the browser, and quitting must not.
-    for (const std::string& name : registered_)
-        engine::HostMethods::remove(name);
 }
 
 std::string DesktopHost::call(const std::string& name, const std::vector<std::string>& args)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/FrameHost.h"
+#include "host/hostMethodTable.h"
 
 #include <sys/types.h>
 #include <functional>
@@ -27,7 +28,6 @@ public:
     using LogSink = std::function<void(const std::string& line)>;
 
     DesktopHost(Settings settings, LogSink log);
-    ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
@@ -56,8 +56,10 @@ private:
 
     Settings settings_;
     LogSink log_;
-    std::vector<std::string> registered_;
     std::vector<int> pendingResults_;  // results of posts not yet reported, in order
-    std::vector<pid_t> openers_;       // browser launches not yet collected
+    // Browser launches not yet collected. Those still running at quitting are left to finish on
+    // their own: some openers wait for the browser, and quitting must not.
+    std::vector<pid_t> openers_;
     bool toldNoOpener_ = false;
+    HostMethodRegistration methods_;  // last: it goes first, before what the calls use
 };

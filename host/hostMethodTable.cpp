@@ -2,6 +2,10 @@
 
 #include "host/oneLine.h"
 
+#include "engine/app/HostMethods.h"
+
+#include <algorithm>
+
 namespace {
 
 const char* const activityClass = "org/numberplace/AppActivity";
@@ -35,4 +39,22 @@ std::string hostCallLine(const std::string& name, const std::vector<std::string>
         line += oneLine(arg);
     }
     return line;
+}
+
+HostMethodRegistration::HostMethodRegistration(Call call, const std::vector<std::string>& lacking)
+{
+    for (const HostMethodEntry& method : hostMethodTable()) {
+        std::string name = method.name;
+        if (std::find(lacking.begin(), lacking.end(), name) != lacking.end())
+            continue;
+        engine::HostMethods::add(method.className, name, method.signature,
+                                 [call, name](const std::vector<std::string>& args) { return call(name, args); });
+        registered_.push_back(name);
+    }
+}
+
+HostMethodRegistration::~HostMethodRegistration()
+{
+    for (const std::string& name : registered_)
+        engine::HostMethods::remove(name);
 }

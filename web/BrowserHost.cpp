@@ -24,19 +24,8 @@ bool isShareService(const std::vector<std::string>& args) { return !args.empty()
 }  // namespace
 
 BrowserHost::BrowserHost()
+    : methods_([this](const std::string& name, const std::vector<std::string>& args) { return call(name, args); })
 {
-    for (const HostMethodEntry& method : hostMethodTable()) {
-        std::string name = method.name;
-        engine::HostMethods::add(method.className, name, method.signature,
-                                 [this, name](const std::vector<std::string>& args) { return call(name, args); });
-        registered_.push_back(name);
-    }
-}
-
-BrowserHost::~BrowserHost()
-{
-    for (const std::string& name : registered_)
-        engine::HostMethods::remove(name);
 }
 
 void BrowserHost::shareFinished(int result) { finishedShares().push_back(result); }

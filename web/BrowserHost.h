@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/FrameHost.h"
+#include "host/hostMethodTable.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,6 @@
 class BrowserHost : public FrameHost {
 public:
     BrowserHost();
-    ~BrowserHost() override;
     BrowserHost(const BrowserHost&) = delete;
     BrowserHost& operator=(const BrowserHost&) = delete;
 
@@ -27,5 +27,5 @@ private:
     std::string call(const std::string& name, const std::vector<std::string>& args);
     void post(const std::vector<std::string>& args, bool withPicture);
 
-    std::vector<std::string> registered_;
+    HostMethodRegistration methods_;  // last: it goes first, before what the calls use
 };
