@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "host/HeadlessGame.h"
 #include "host/ScriptCommand.h"
+#include "support/touchPhaseName.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -22,20 +23,6 @@ namespace {
 using engine::TouchPhase;
 
 engine::Director* director() { return engine::Director::getInstance(); }
-
-std::string phaseName(TouchPhase phase)
-{
-    switch (phase) {
-        case TouchPhase::Began:
-            return "began";
-        case TouchPhase::Moved:
-            return "moved";
-        case TouchPhase::Ended:
-            return "ended";
-        default:
-            return "cancelled";
-    }
-}
 
 std::string pointText(engine::Vec2 point)
 {
@@ -61,8 +48,9 @@ engine::Button* addButton(engine::Node* parent, Heard& heard, const std::string&
     button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     button->setContentSize(engine::Size(80, 40));
     button->setPosition(centre);
-    button->setTouchHandler(
-        [&heard, name](engine::Widget*, TouchPhase phase) { heard.presses.push_back(name + " " + phaseName(phase)); });
+    button->setTouchHandler([&heard, name](engine::Widget*, TouchPhase phase) {
+        heard.presses.push_back(name + " " + touchPhaseName(phase));
+    });
     parent->addChild(button, zOrder);
     return button;
 }
@@ -76,7 +64,7 @@ engine::Scene* fixtureScene(Heard& heard)
     background->setName("background");
     auto* listener = engine::TouchListener::create();
     auto record = [&heard](TouchPhase phase, engine::Touch* touch) {
-        heard.touches.push_back(phaseName(phase) + " " + pointText(touch->getLocation()));
+        heard.touches.push_back(touchPhaseName(phase) + " " + pointText(touch->getLocation()));
         heard.touchTimes.push_back(director()->getTotalTime());
     };
     listener->onTouchBegan = [record](engine::Touch* touch) {

@@ -3,6 +3,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
 #include "engine/ui/Button.h"
+#include "support/touchPhaseName.h"
 
 #include <string>
 #include <vector>
@@ -12,21 +13,6 @@ using engine::TouchPhase;
 
 namespace {
 
-std::string phaseName(TouchPhase phase)
-{
-    switch (phase) {
-        case TouchPhase::Began:
-            return "began";
-        case TouchPhase::Moved:
-            return "moved";
-        case TouchPhase::Ended:
-            return "ended";
-        case TouchPhase::Cancelled:
-            return "cancelled";
-    }
-    return "?";
-}
-
 class ButtonTest : public UiTest {
 protected:
     // A button of the 20 x 20 image "key.png" centred at (100, 100): it covers 90..110 both ways.
@@ -34,7 +20,7 @@ protected:
     {
         auto* button = Button::create("key.png", pressedImage);
         button->setPosition(100, 100);
-        button->setTouchHandler([this](engine::Widget*, TouchPhase phase) { phases.push_back(phaseName(phase)); });
+        button->setTouchHandler([this](engine::Widget*, TouchPhase phase) { phases.push_back(touchPhaseName(phase)); });
         scene()->addChild(button, 1);
         return button;
     }
