@@ -85,12 +85,17 @@ std::string Statement::text(int column) const
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
 }
 
+std::string Statement::columnName(int column) const
+{
+    const char* name = sqlite3_column_name(statement_, column);
+    return name ? name : "";
+}
+
 RowMap Statement::rowMap() const
 {
     RowMap row;
     for (int column = 0; column < columnCount(); ++column) {
-        row.emplace(sqlite3_column_name(statement_, column),
-                    isNull(column) ? ColumnValue() : ColumnValue::fromText(text(column)));
+        row.emplace(columnName(column), isNull(column) ? ColumnValue() : ColumnValue::fromText(text(column)));
     }
     return row;
 }
