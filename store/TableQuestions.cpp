@@ -89,8 +89,12 @@ Read<std::vector<RowMap>> TableQuestions::getQuestionResults(const std::string& 
     return withDatabase([&](DatabaseConnection& connection) {
         Statement select(connection,
                          "SELECT questions.id, questions.type, questions.question_data_id,"
-                         " question_results.id AS result_id, question_results.time, question_results.status"
+                         " question_results.id AS result_id, question_results.time,"
+                         // Progress without a usable result is being played, as the play screen opens it.
+                         " CASE WHEN question_results.status IN (1, 2) THEN question_results.status"
+                         " WHEN question_inputs.id IS NOT NULL THEN 1 END AS status"
                          " FROM questions LEFT OUTER JOIN question_results ON question_results.id = questions.id"
+                         " LEFT OUTER JOIN question_inputs ON question_inputs.id = questions.id"
                          " WHERE questions.type = ? ORDER BY questions.id");
         select.bind({std::string_view(key)});
         return allRows(select);

@@ -1,5 +1,7 @@
 #include "StoreTest.h"
 
+#include <algorithm>
+
 #include "store/TableQuestions.h"
 #include "store/storeDebugLines.h"
 
@@ -100,6 +102,17 @@ TEST_F(TableQuestionsTest, GetQuestionResultsListsTheKeysQuestionsInIdOrderWithR
     EXPECT_EQ(rows[0]["time"].asInteger(), 0);
 
     EXPECT_TRUE(TableQuestions::getQuestionResults("advanced").value().empty());
+
+    // Progress whose result is lost or unusable is listed as being played.
+    sql("DELETE FROM question_results WHERE id = 2; UPDATE question_results SET status = 'x' WHERE id = 6;"
+        "INSERT INTO question_inputs VALUES (4, '{}', '[]', '{}', 0); INSERT INTO question_results VALUES (4, 3, -1)");
+    for (const char* key : {"beginner", "basic", "basic_c"}) {
+        rows = TableQuestions::getQuestionResults(key).value();
+        const auto played =
+            std::find_if(rows.begin(), rows.end(), [](RowMap& row) { return row["id"].asInteger() != 1; });
+        ASSERT_NE(played, rows.end()) << key;
+        EXPECT_EQ((*played)["status"].asInteger(), 1) << key;
+    }
 }
 
 TEST_F(TableQuestionsTest, AddQuestionAppendsToThePlayersOwnList)
