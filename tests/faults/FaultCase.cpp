@@ -140,6 +140,20 @@ std::vector<std::string> FaultCase::notices(const std::string& dumpPath)
     return texts;
 }
 
+std::vector<std::string> FaultCase::shownTexts(const std::string& dumpPath)
+{
+    picojson::value dump;
+    picojson::parse(dump, readFile(dumpPath));
+    std::vector<std::string> texts;
+    if (!dump.is<picojson::object>())
+        return texts;
+    for (const auto& node : dump.get("nodes").get<picojson::array>()) {
+        if (node.get("shown").get<bool>() && !node.get("text").to_str().empty())
+            texts.push_back(node.get("text").to_str());
+    }
+    return texts;
+}
+
 int FaultCase::savedNumbers(const std::string& folder) const
 {
     const auto inputs = rows((folder.empty() ? data : folder) + "gamedata.db",

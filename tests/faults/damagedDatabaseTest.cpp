@@ -89,4 +89,15 @@ TEST_F(DamagedDatabase, AFileThatIsNoDatabaseIsKeptAndReplaced)
     EXPECT_EQ(readFile(database() + ".damaged-2"), garbage);
 }
 
+// Ended before the notice could show (the first frame), the game tells of the repair next start.
+TEST_F(DamagedDatabase, TheRepairIsToldNextTimeWhenTheGameEndedBeforeItShowed)
+{
+    std::filesystem::create_directories(data);
+    std::ofstream(database(), std::ios::binary) << std::string(8192, '\x5a');
+    ASSERT_EQ(play("quit\n").status, 0);
+    ASSERT_TRUE(std::filesystem::exists(database() + ".damaged"));
+    EXPECT_EQ(startAndLook("next.json"), Notices{kRecovered});
+    EXPECT_EQ(startAndLook("then.json"), Notices{});
+}
+
 }  // namespace
