@@ -55,8 +55,10 @@ protected:
 
     std::string progress() const
     {
-        const auto found = rows(database(), "select inputs || '|' || histories || '|' || checks from question_inputs"
-                                            " where id = " + std::to_string(firstBeginner().id));
+        const auto found = rows(database(),
+                                "select inputs || '|' || histories || '|' || checks from question_inputs"
+                                " where id = " +
+                                    std::to_string(firstBeginner().id));
         return found.empty() ? "" : found.front();
     }
 };
@@ -72,8 +74,8 @@ TEST_F(DamagedProgress, OneFlippedBitIsToldAndNeverSavedOver)
     EXPECT_TRUE(holds(openAndLook("open.json"), kProgressDamaged)) << "the player was not told";
     EXPECT_EQ(progress(), stored) << "the damaged text was saved over";
     // Going on: the text is kept aside first, then the puzzle plays afresh.
-    ASSERT_EQ(play(script::openFirstBeginner() + "tap \"Start afresh\"\nwait 1.5\n" + script::move(5) + "quit\n").status,
-              0);
+    ASSERT_EQ(
+        play(script::openFirstBeginner() + "tap \"Start afresh\"\nwait 1.5\n" + script::move(5) + "quit\n").status, 0);
     std::ifstream kept(database() + ".question-" + std::to_string(firstBeginner().id) + ".damaged");
     const std::string text{std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()};
     EXPECT_NE(text.find("question_inputs.inputs: " + inputs + "\n"), std::string::npos) << text;
@@ -85,7 +87,8 @@ TEST_F(DamagedProgress, OneFlippedBitIsToldAndNeverSavedOver)
 TEST_F(DamagedProgress, ProgressWhoseResultPageIsLostOpensWithItsMoves)
 {
     ASSERT_EQ(play(script::openFirstBeginner() + script::moves(0, 3) + "quit\n").status, 0);
-    const int resultsPage = std::stoi(rows(database(), "select rootpage from sqlite_master where name = 'question_results'").at(0));
+    const int resultsPage =
+        std::stoi(rows(database(), "select rootpage from sqlite_master where name = 'question_results'").at(0));
     damagePage(resultsPage);
     ASSERT_EQ(play("wait 0.5\n" + script::mark(dir + "start.json") + "quit\n").status, 0);
     EXPECT_EQ(notices(dir + "start.json"), std::vector<std::string>{kRecovered});
@@ -105,9 +108,10 @@ TEST_F(DamagedProgress, ARepairAcrossShippedVersionsKeepsTheMovesOnTheirPuzzle)
 {
     std::filesystem::create_directories(data);
     std::filesystem::copy_file(NP_TEST_DATA_DIR "/store/gamedata-before-rebuild.db", database());
-    const std::string puzzleSql = "select d.question from questions q join questions_data d on d.id = "
-                                  "q.question_data_id where q.id = " +
-                                  std::to_string(firstBeginner().id);
+    const std::string puzzleSql =
+        "select d.question from questions q join questions_data d on d.id = "
+        "q.question_data_id where q.id = " +
+        std::to_string(firstBeginner().id);
     const std::string oldPuzzle = rows(database(), puzzleSql).at(0);
     ASSERT_NE(oldPuzzle, firstBeginner().question);
     // Played on the old puzzle: a 5 in its first blank.
