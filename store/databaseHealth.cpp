@@ -31,8 +31,8 @@ const std::map<std::string, std::string>& gameDefinitions()
         std::map<std::string, std::string> byName;
         for (const std::string& statement : gameTableStatements()) {
             const std::string plain = plainDefinition(statement);
-            const std::string name = plain.substr(std::string("createtable").size(),
-                                                  plain.find('(') - std::string("createtable").size());
+            const std::string name =
+                plain.substr(std::string("createtable").size(), plain.find('(') - std::string("createtable").size());
             byName[name] = plain;
         }
         return byName;
@@ -44,7 +44,8 @@ const std::map<std::string, std::string>& gameDefinitions()
 // anyone's; everything else must be one of the game's tables as the game defines it.
 DatabaseHealth healthOfSchema(DatabaseConnection& database)
 {
-    Statement entries(database, "SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    Statement entries(database,
+                      "SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
     size_t tables = 0;
     while (entries.next()) {
         const auto found = gameDefinitions().find(entries.text(1));
