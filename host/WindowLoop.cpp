@@ -5,7 +5,7 @@
 #include "engine/render/View.h"
 #include "engine/ui/Widget.h"
 #include "host/windowPlacement.h"
-#include "hostcore/FrameHost.h"
+#include "hostcore/GameHost.h"
 #include "hostcore/sdlInput.h"
 
 #include <SDL.h>
@@ -58,7 +58,7 @@ std::vector<WindowBox> usableScreens()
 
 }  // namespace
 
-WindowLoop::WindowLoop(FrameHost& host, double scale)
+WindowLoop::WindowLoop(GameHost& host, double scale)
     : GameLoop(host), host_(host), scale_(scale), remembered_(rememberedWindow())
 {
     openVideo();

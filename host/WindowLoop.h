@@ -4,7 +4,7 @@
 #include "host/windowPlacement.h"
 #include "hostcore/GameLoop.h"
 
-class FrameHost;
+class GameHost;
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +23,7 @@ public:
     // Opens the window, `scale` times the design size (0: as the player left it, or as large
     // as fits the screen), never larger than the screen. Throws std::runtime_error when there
     // is no display.
-    WindowLoop(FrameHost& host, double scale);
+    WindowLoop(GameHost& host, double scale);
 
     void frame() override;
     void pass(double seconds) override;
@@ -54,7 +54,7 @@ private:
     void rememberPlacement();
     void fitFrame();
 
-    FrameHost& host_;
+    GameHost& host_;
     // How the window was placed at the start, to place it again inside the window manager's frame.
     double scale_;
     std::optional<WindowBox> remembered_;

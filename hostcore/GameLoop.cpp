@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Director.h"
-#include "hostcore/FrameHost.h"
+#include "hostcore/GameHost.h"
 #include "hostcore/termination.h"
 
 void GameLoop::enterBackground()

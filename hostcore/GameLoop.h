@@ -1,13 +1,13 @@
 #pragma once
 
-class FrameHost;
+class GameHost;
 
 // How frames come to the game: headless on a virtual clock (HeadlessLoop) or in a window in
 // real time (WindowLoop). The desktop program and the script player drive the game only
 // through it, so a script plays the same in both.
 class GameLoop {
 public:
-    explicit GameLoop(FrameHost& host) : host_(host) {}
+    explicit GameLoop(GameHost& host) : host_(host) {}
     virtual ~GameLoop() = default;
     GameLoop(const GameLoop&) = delete;
     GameLoop& operator=(const GameLoop&) = delete;
@@ -37,7 +37,7 @@ protected:
     void stepGame(double seconds);
 
 private:
-    FrameHost& host_;
+    GameHost& host_;
     bool inBackground_ = false;
     bool quitRequested_ = false;
 };

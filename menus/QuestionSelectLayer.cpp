@@ -69,7 +69,7 @@ std::string timeText(const RowMap& row)
     if (integerOf(row, "status") != kStatusCleared) {
         return "00:00";
     }
-    return clockText(static_cast<float>(integerOf(row, "time")));
+    return clockText(integerOf(row, "time"));
 }
 
 }  // namespace

@@ -33,9 +33,7 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
-    virtual category_t getCategory() const { return category; }
     virtual void setCategory(category_t value) { category = std::move(value); }
-    virtual int getOffsetIdx() const { return offsetIdx; }
     virtual void setOffsetIdx(int value) { offsetIdx = value; }
     virtual void onTouchBackButton(engine::Widget* sender, engine::TouchPhase eventType);
     virtual void onTouchTabButton(engine::Widget* sender, engine::TouchPhase eventType);

@@ -55,11 +55,9 @@ void tellOfRepair()
 
 }  // namespace
 
-AppDelegate::~AppDelegate() { stopWatchingSaves(); }
-
 bool AppDelegate::didFinishLaunching()
 {
-    watchSaves();
+    forgetSaveNotices();
     setStoreLogSink([](const std::string& line) { engine::logError("store: %s", line.c_str()); });
     engine::FileUtils& files = engine::FileUtils::getInstance();
     DatabaseExtra::setPlaces(files.getWritablePath(), files.fullPathForFilename("gamedata.db"));

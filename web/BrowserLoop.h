@@ -16,7 +16,7 @@ union SDL_Event;
 class BrowserLoop : public GameLoop {
 public:
     // Makes the canvas the engine's view. Throws std::runtime_error when it cannot.
-    explicit BrowserLoop(FrameHost& host);
+    explicit BrowserLoop(GameHost& host);
 
     // One frame, always drawn (a script's frame).
     void frame() override;

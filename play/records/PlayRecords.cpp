@@ -13,12 +13,12 @@
 
 namespace {
 
-PlayStoreOutcome inPlayersWords(const StoreOutcome& outcome)
+PlayStoreOutcome inPlayersWords(const StoreOutcome& outcome, const char* (*words)(StoreFailure) = storeFailureWords)
 {
     if (outcome.ok()) {
         return PlayStoreOutcome::done();
     }
-    return PlayStoreOutcome::failed(storeFailureWords(outcome.failure()));
+    return PlayStoreOutcome::failed(words(outcome.failure()));
 }
 
 bool isDigitText(const std::string& text, char lowest)
@@ -99,7 +99,7 @@ Loaded<StoredProgress> PlayRecords::loadProgress(int questionId)
     return {std::move(progress)};
 }
 
-PlayStoreOutcome PlayRecords::saveMove(int questionId, int time, int status, const StoredProgress& progress)
+PlayStoreOutcome PlayRecords::saveMove(int questionId, int64_t time, int status, const StoredProgress& progress)
 {
     return inPlayersWords(::saveMove({.id = questionId,
                                       .time = time,
@@ -107,7 +107,8 @@ PlayStoreOutcome PlayRecords::saveMove(int questionId, int time, int status, con
                                       .inputs = progress.inputs,
                                       .histories = progress.histories,
                                       .checks = progress.checks,
-                                      .historyPoint = progress.historyPoint}));
+                                      .historyPoint = progress.historyPoint}),
+                          saveFailureNotice);
 }
 
 Loaded<std::string> PlayRecords::setAsideProgress(int questionId)

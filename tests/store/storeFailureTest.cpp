@@ -10,7 +10,6 @@
 #include "store/TableQuestions.h"
 #include "store/TableQuestionsData.h"
 #include "store/progressReset.h"
-#include "store/saveOutcome.h"
 #include "store/savedMove.h"
 #include "store/withDatabase.h"
 
@@ -105,8 +104,6 @@ protected:
 TEST_F(HeldDatabase, AReadPastTheLockWaitSaysBusyNotEmpty)
 {
     holdExclusively();
-    std::vector<StoreFailure> heard;  // what the save notice hears
-    setSaveObserver([&](const StoreOutcome& outcome) { heard.push_back(outcome.failure()); });
     testing::internal::CaptureStderr();
     const auto start = Clock::now();
     const Read<RowMap> progress = TableQuestionInputs::findOneById(2);
@@ -118,8 +115,6 @@ TEST_F(HeldDatabase, AReadPastTheLockWaitSaysBusyNotEmpty)
     EXPECT_NE(progress.outcome().message().find("locked"), std::string::npos) << progress.outcome().message();
     EXPECT_GE(waited, std::chrono::milliseconds(busyTimeoutMilliseconds - 100)) << "gave up before the lock wait";
     EXPECT_EQ(save.failure(), StoreFailure::Busy);
-    setSaveObserver(nullptr);
-    EXPECT_EQ(heard, std::vector<StoreFailure>{StoreFailure::Busy}) << "a failed save told as saved";
 
     release();
     EXPECT_EQ(TableQuestionInputs::findOneById(2).value().at("inputs").asText(), "{\"2\":1}");
