@@ -19,6 +19,15 @@ const [, second] = firstBeginnerQuestion();
 
 const openSecond = page => openBeginnerQuestion(page, 2);
 
+// The second question's play screen comes back as it is after a reload.
+async function expectPlayAfterReload(page) {
+  const played = await playScreenState(page);
+  await page.reload();
+  await waitForGame(page);
+  await openSecond(page);
+  assert.deepEqual(await playScreenState(page), played);
+}
+
 // True when gamedata.db as kept in IndexedDB is, byte for byte, the file the game plays on.
 function storedCopyIsLive(page) {
   return page.evaluate(async () => {
@@ -142,11 +151,7 @@ test('a store the browser refuses tells the player, and the next one stores the 
     assert.ok(await page.evaluate(() => numberplace.storedBytes) - before >= fileBytes, 'the next store was not whole');
     assert.ok(await storedCopyIsLive(page));
     await run(page, ['wait 5']);  // the notice's time on the screen
-    const played = await playScreenState(page);
-    await page.reload();
-    await waitForGame(page);
-    await openSecond(page);
-    assert.deepEqual(await playScreenState(page), played);
+    await expectPlayAfterReload(page);
   } finally {
     await context.close();
   }
@@ -302,11 +307,7 @@ test('a copy carrying a trigger is refused, and the moves made afterwards outliv
     await openSecond(page);
     await keyInByScript(page, second, blanksOf(second).slice(0, 3));
     await whenStored(page);
-    const played = await playScreenState(page);
-    await page.reload();
-    await waitForGame(page);
-    await openSecond(page);
-    assert.deepEqual(await playScreenState(page), played);
+    await expectPlayAfterReload(page);
   } finally {
     await context.close();
     await rm(folder, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
