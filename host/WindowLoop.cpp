@@ -149,6 +149,12 @@ void WindowLoop::advance()
     stepGame(seconds);
 }
 
+void WindowLoop::restartClock()
+{
+    lastFrame_ = SDL_GetTicks64();
+    slept_ = 0;
+}
+
 void WindowLoop::sleep(bool idle, uint64_t latest)
 {
     uint64_t interval = uint64_t(director()->getAnimationInterval() * 1000);
@@ -215,12 +221,15 @@ void WindowLoop::handleWindowEvent(const SDL_Event& event)
         fitFrame();
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             cancelTouch();
             if (!inBackground())
                 enterBackground();
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            if (inBackground())
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (inBackground() && !(SDL_GetWindowFlags(director()->getView()->getWindow()) & SDL_WINDOW_MINIMIZED))
                 enterForeground();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -146,6 +146,32 @@ private:
 
 bool haveXdotool() { return std::system("command -v xdotool >/dev/null") == 0; }
 
+// openbox on a display, for a window with a title bar and borders that can be minimised.
+class WindowManager {
+public:
+    explicit WindowManager(const VirtualDisplay& display) : pid_(fork())
+    {
+        if (pid_ == 0) {
+            setenv("DISPLAY", display.name().c_str(), 1);
+            execlp("openbox", "openbox", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    ~WindowManager()
+    {
+        if (pid_ <= 0)
+            return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    pid_t pid_;
+};
+
 class DesktopWindow : public testing::Test {
 protected:
     // Runs the game in a window on `display` with `script`; the frame files land in `dir`.
@@ -269,13 +295,7 @@ TEST_F(DesktopWindow, AtScaleTwoOnAFullHdScreenTheWindowAndItsTitleBarFit)
     VirtualDisplay display("1920x1080");
     if (!display.isRunning() || !haveXdotool() || std::system("command -v openbox xwininfo >/dev/null") != 0)
         GTEST_SKIP() << "no Xvfb, xdotool, openbox and xwininfo for a framed window";
-    const pid_t manager = fork();
-    if (manager == 0) {
-        setenv("DISPLAY", display.name().c_str(), 1);
-        execlp("openbox", "openbox", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const WindowManager manager(display);
     {
         LiveWindow game(display, dir, "2");
         ASSERT_TRUE(game.play("wait 1\n") && game.findWindow());
@@ -294,8 +314,39 @@ TEST_F(DesktopWindow, AtScaleTwoOnAFullHdScreenTheWindowAndItsTitleBarFit)
         EXPECT_LE(y + height + bottom, 1080) << geometry;
         EXPECT_GT(height, 1000) << "as large as fits";
     }
-    kill(manager, SIGTERM);
-    waitpid(manager, nullptr, 0);
+}
+
+// The stored clock of the one puzzle played, in whole seconds, or -1.
+int storedClock(const LiveWindow& game, const std::string& dir)
+{
+    const std::string time =
+        game.output("sqlite3 " + dir + "data/gamedata.db 'SELECT time FROM question_results' 2>/dev/null");
+    return time.empty() ? -1 : std::atoi(time.c_str());
+}
+
+TEST_F(DesktopWindow, TheClockStandsStillWhileTheWindowIsMinimised)
+{
+    VirtualDisplay display("1920x1080");
+    if (!display.isRunning() || !haveXdotool() || std::system("command -v openbox sqlite3 >/dev/null") != 0)
+        GTEST_SKIP() << "no Xvfb, xdotool, openbox and sqlite3 to minimise a window with";
+    const WindowManager manager(display);
+    LiveWindow game(display, dir);
+    ASSERT_TRUE(game.play("wait 0.3\ntap 160 444\nwait 1\ntap 160 484\nwait 2\n") && game.findWindow());
+
+    // Leaving the app saves the clock; 12 seconds away must not reach it.
+    const double away = 12;
+    ASSERT_TRUE(game.whileRunning(away + 2, "windowminimize --sync " + game.window()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int atMinimise = storedClock(game, dir);
+    ASSERT_GE(atMinimise, 1) << "saved as the window went";
+    std::this_thread::sleep_for(std::chrono::duration<double>(away - 0.5));
+    ASSERT_TRUE(game.xdotool("windowactivate --sync " + game.window()));
+    ASSERT_TRUE(game.play("wait 1\n"));
+    EXPECT_EQ(game.finish().status, 0);
+    // Back for the rest of the wait (2 s) and one more second, give or take a tick.
+    const int shown = storedClock(game, dir) - atMinimise;
+    EXPECT_GE(shown, 2);
+    EXPECT_LE(shown, 4) << "the clock took the time away";
 }
 
 TEST_F(DesktopWindow, EveryLineOfOneKindHasOneWidthAtEveryWindowSize)
