@@ -220,14 +220,18 @@ void QuestionSelectLayer::initTableView(engine::Node* node)
     scrollBar = ScrollBarView::create(tableView, 1);
     tableView->reloadData();
     const auto pressReset = [this](engine::Widget* button) { resetConfirm(button, engine::TouchPhase::Ended); };
-    listKeys.listen(this, tableView, [](int) { return true; },
-                    {
-                        {engine::KeyCode::E, "//edit", [this](engine::Widget*) { editMode(); }},
-                        {engine::KeyCode::N, "//questionCreate",
-                         [this](engine::Widget* button) { onTouchTabButton(button, engine::TouchPhase::Ended); }},
-                        {engine::KeyCode::Delete, "reset", pressReset, true},
-                        {engine::KeyCode::Backspace, "reset", pressReset, true},
-                    });
+    const auto pressEdit = [this](engine::Widget*) { editMode(); };
+    const auto pressTab = [this](engine::Widget* button) { onTouchTabButton(button, engine::TouchPhase::Ended); };
+    const auto pressBack = [this](engine::Widget* button) { onTouchBackButton(button, engine::TouchPhase::Ended); };
+    listKeys.listen(
+        this, tableView, [](int) { return true; },
+        {
+            {engine::KeyCode::E, "//edit", pressEdit},
+            {engine::KeyCode::N, "//questionCreate", pressTab},
+            {engine::KeyCode::Delete, "reset", pressReset, true},
+            {engine::KeyCode::Backspace, "reset", pressReset, true},
+        },
+        {{"//back", pressBack}, {"//edit", pressEdit}, {"//questionDelete", pressTab}, {"//questionCreate", pressTab}});
 
     // The row the player left stands at the top; near the end the list shows its last rows.
     const int n = static_cast<int>(rows.size());

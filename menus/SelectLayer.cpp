@@ -124,7 +124,9 @@ void SelectLayer::initTableView(engine::Node* node)
 {
     tableView = createListTable(node, this, this);
     scrollBar = ScrollBarView::create(tableView, 1);
-    listKeys.listen(this, tableView, [this](int row) { return rows.at(row).kind != cellTypes_t::kHeading; }, {});
+    const auto pressTab = [this](engine::Widget* button) { onTouchTabButton(button, engine::TouchPhase::Ended); };
+    listKeys.listen(this, tableView, [this](int row) { return rows.at(row).kind != cellTypes_t::kHeading; }, {},
+                    {{"//reviewApp", pressTab}, {"//shareApp", pressTab}, {"//developerApp", pressTab}});
 }
 
 void SelectLayer::initTabButton(engine::Node* node)

@@ -72,6 +72,18 @@ bool MenusTour::showsText(const std::string& text) const
     return std::find(shown.begin(), shown.end(), text) != shown.end();
 }
 
+std::string MenusTour::framedButton() const
+{
+    const std::vector<Shown> shown = nodes();
+    for (size_t i = 1; i < shown.size(); ++i) {
+        // The frame is drawn right after its button.
+        if (shown[i].name == "keyFocus" && shown[i].shown) {
+            return shown[i - 1].text.empty() ? shown[i - 1].name : shown[i - 1].text;
+        }
+    }
+    return "";
+}
+
 size_t MenusTour::hostCalls(const std::string& name) const
 {
     const std::string prefix = "host: " + name;

@@ -37,6 +37,8 @@ protected:
     std::vector<std::string> texts() const;
     bool showsText(const std::string& text) const;
     size_t hostCalls(const std::string& name) const;
+    // The title (else the name) of the button the keys' frame stands on; empty when none shows.
+    std::string framedButton() const;
 
     // The list on screen: its content offset, its row count, what row `row` shows.
     float listOffset() const;

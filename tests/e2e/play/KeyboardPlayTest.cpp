@@ -150,15 +150,19 @@ TEST_F(KeyboardPlay, UndoAndRedoHeldTakeAllStepsAndARepeatIsNoSecondMove)
     EXPECT_EQ(historyPoint(), 2);
 }
 
-TEST_F(KeyboardPlay, TheBackKeyAsksAndEnterGoesBack)
+TEST_F(KeyboardPlay, TheBackKeyAsksAndEitherAnswerHasAKey)
 {
+    const std::string question = "Go back to the puzzle list? Your progress will be saved.";
     goTo(blanks.front());
     const std::string before = inputs();
     run("key back\nwait 0.3");
-    ASSERT_TRUE(showsText("Go back to the puzzle list? Your progress will be saved."));
-    run("key back\nkey 5\nkey left\nkey 6\nwait 0.3");  // the question stays; the board takes no key
-    EXPECT_TRUE(showsText("Go back to the puzzle list? Your progress will be saved."));
+    ASSERT_TRUE(showsText(question));
+    run("key back\nkey 5\nkey up\nkey 6\nwait 0.3");  // the question stays; the board takes no key
+    EXPECT_TRUE(showsText(question));
     EXPECT_EQ(inputs(), before);
-    run("key enter\nwait 1");
-    EXPECT_EQ(sceneName(), "QuestionSelect");
+    run("key left\nkey enter\nwait 0.5");
+    EXPECT_FALSE(showsText(question)) << "Left chose Cancel";
+    EXPECT_EQ(sceneName(), "NumberPlace");
+    run("key back\nwait 0.3\nkey tab\nkey tab\nkey enter\nwait 1");
+    EXPECT_EQ(sceneName(), "QuestionSelect") << "Tab went round to Go Back";
 }
