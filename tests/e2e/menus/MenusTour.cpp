@@ -75,10 +75,14 @@ bool MenusTour::showsText(const std::string& text) const
 std::string MenusTour::framedButton() const
 {
     const std::vector<Shown> shown = nodes();
-    for (size_t i = 1; i < shown.size(); ++i) {
-        // The frame is drawn right after its button.
-        if (shown[i].name == "keyFocus" && shown[i].shown) {
-            return shown[i - 1].text.empty() ? shown[i - 1].name : shown[i - 1].text;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i].name != "keyFocus" || !shown[i].shown)
+            continue;
+        // The frame is drawn after its button (and the button's own pictures), from its corner.
+        for (size_t j = i; j-- > 0;) {
+            const Shown& button = shown[j];
+            if (button.type == "Button" && button.x == shown[i].x && button.y == shown[i].y)
+                return button.text.empty() ? button.name : button.text;
         }
     }
     return "";

@@ -128,6 +128,26 @@ TEST_F(KeyboardPlay, AGivenMassCanBeStoodOnAndTheKeysChangeNothingThere)
         << inputs();
 }
 
+TEST_F(KeyboardPlay, TabFramesACheckSheetDigitAndEnterStepsIt)
+{
+    const auto markOf = [this](int digit) {
+        for (const Shown& node : nodes())
+            if (node.name == "image_check" + std::to_string(digit))
+                return node.shown ? node.image : std::string("hidden");
+        return std::string("missing");
+    };
+    run("key tab\nkey tab\nkey tab");
+    EXPECT_EQ(framedButton(), "button_check3");
+    run("key enter");
+    EXPECT_EQ(markOf(3), "images/check.png");
+    run("key shift+tab\nkey enter\nkey enter");
+    EXPECT_EQ(markOf(2), "images/batsu.png");
+    EXPECT_EQ(markOf(3), "images/check.png");
+    run("key shift+tab\nkey shift+tab\nkey enter");
+    EXPECT_EQ(framedButton(), "button_check9") << "round from the first digit to the last";
+    EXPECT_EQ(markOf(9), "images/check.png");
+}
+
 TEST_F(KeyboardPlay, UndoAndRedoHeldTakeAllStepsAndARepeatIsNoSecondMove)
 {
     ASSERT_GE(blanks.size(), 2u);
