@@ -85,11 +85,11 @@ bool allEqual(const std::vector<int>& widths)
 // sent, and the real mouse on its display, moved by xdotool.
 class LiveWindow {
 public:
+    // An empty `scale`: as the player left it, or as large as fits.
     LiveWindow(const VirtualDisplay& display, const std::string& dir, const std::string& scale = "1")
         : display_(display),
           dir_(dir),
-          game_({"--scale", scale, "--writable-dir", dir + "data", "--script", "-"}, dir,
-                {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"})
+          game_(arguments(dir, scale), dir, {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"})
     {
     }
     // Sends the lines and waits until the game has played them.
@@ -137,6 +137,14 @@ public:
     }
 
 private:
+    static std::vector<std::string> arguments(const std::string& dir, const std::string& scale)
+    {
+        std::vector<std::string> args = {"--writable-dir", dir + "data", "--script", "-"};
+        if (!scale.empty())
+            args.insert(args.begin(), {"--scale", scale});
+        return args;
+    }
+
     const VirtualDisplay& display_;
     std::string dir_;
     RunningNumberplace game_;
@@ -314,6 +322,57 @@ TEST_F(DesktopWindow, AtScaleTwoOnAFullHdScreenTheWindowAndItsTitleBarFit)
         EXPECT_LE(y + height + bottom, 1080) << geometry;
         EXPECT_GT(height, 1000) << "as large as fits";
     }
+}
+
+// Where the window manager put the window and what it drew around it.
+struct Placed {
+    int x = 0, y = 0, width = 0, height = 0;
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+Placed placed(const LiveWindow& game)
+{
+    const std::string geometry = game.output("xwininfo -id " + game.window());
+    const std::string extents = game.output("xprop -id " + game.window() + " _NET_FRAME_EXTENTS");
+    Placed at;
+    at.x = numberAfter(geometry, "Absolute upper-left X:");
+    at.y = numberAfter(geometry, "Absolute upper-left Y:");
+    at.width = numberAfter(geometry, "Width:");
+    at.height = numberAfter(geometry, "Height:");
+    std::sscanf(extents.c_str(), "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &at.left, &at.right, &at.top,
+                &at.bottom);
+    return at;
+}
+
+TEST_F(DesktopWindow, OpensAsLargeAsFitsAndAWindowMaximisedAtQuitComesBackMaximised)
+{
+    VirtualDisplay display("1920x1080");
+    if (!display.isRunning() || !haveXdotool() || std::system("command -v openbox xwininfo xprop >/dev/null") != 0)
+        GTEST_SKIP() << "no Xvfb, xdotool, openbox, xwininfo and xprop for a framed window";
+    const WindowManager manager(display);
+    Placed first;
+    {
+        LiveWindow game(display, dir, "");
+        ASSERT_TRUE(game.play("wait 1\n") && game.findWindow());
+        first = placed(game);
+        ASSERT_GT(first.top, 0) << "the window manager drew a title bar";
+        EXPECT_GE(first.y - first.top, 0);
+        EXPECT_LE(first.y + first.height + first.bottom, 1080);
+        EXPECT_GE(first.y + first.height + first.bottom, 1078) << "as large as fits: " << first.height;
+        // A double click on the title bar maximises.
+        const std::string titleBar =
+            std::to_string(first.x + first.width / 2) + " " + std::to_string(first.y - first.top / 2);
+        ASSERT_TRUE(game.xdotool("mousemove --sync " + titleBar + " click --repeat 2 --delay 80 1"));
+        ASSERT_TRUE(game.play("wait 1\n"));
+        ASSERT_GT(placed(game).width, 1800) << "maximised";
+        EXPECT_EQ(game.finish().status, 0);
+    }
+    LiveWindow again(display, dir, "");
+    ASSERT_TRUE(again.play("wait 1\n") && again.findWindow());
+    EXPECT_GT(placed(again).width, 1800) << "back maximised";
+    EXPECT_EQ(again.finish().status, 0);
+    const std::string settings = readFile(dir + "data/UserSettings.xml");
+    EXPECT_NE(settings.find(std::to_string(first.height)), std::string::npos) << "the size before it was maximised";
 }
 
 // The stored clock of the one puzzle played, in whole seconds, or -1.
