@@ -17,7 +17,7 @@ constexpr float kRowHeight = 40;
 void MenusTour::start(const std::string& writableDir, const std::string& language)
 {
     HostOptions options;
-    options.writableDir = writableDir;
+    options.writableDir = writableDir.empty() ? scratch.path() + "game" + std::to_string(++fresh) + "/" : writableDir;
     options.language = language;
     game = std::make_unique<HeadlessGame>(options);
     run("wait 1");
