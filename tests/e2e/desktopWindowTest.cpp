@@ -1,7 +1,8 @@
 // The program in a real window on a private X server: how large it opens, that it comes back
-// at the size it was left and fits with its title bar, that its frame is drawn at the window's
-// own pixels with every line of one kind at one width, that the real mouse's clicks and hovers
-// count; and the plain message when there is no display at all.
+// at the size it was left (maximised too) and fits with its title bar, that its frame is drawn
+// at the window's own pixels with every line of one kind at one width, that the real mouse's
+// clicks and hovers count, that the clock stands still while the window is minimised; and the
+// plain message when there is no display at all.
 #include "VirtualDisplay.h"
 #include "programRun.h"
 #include "support/TemporaryDirectory.h"
