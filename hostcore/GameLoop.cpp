@@ -15,6 +15,7 @@ void GameLoop::enterBackground()
 void GameLoop::enterForeground()
 {
     inBackground_ = false;
+    restartClock();
     if (auto* app = engine::Application::getInstance())
         app->willEnterForeground();
 }

@@ -21,6 +21,7 @@ public:
     virtual void runUntilQuit();
 
     // The application notifications, as a phone sends them when the app leaves and comes back.
+    // The time away is never on the game's clock: coming back restarts the loop's count of it.
     void enterBackground();
     void enterForeground();
     bool inBackground() const { return inBackground_; }
@@ -35,6 +36,10 @@ public:
 protected:
     // One step of the director's clock, with the host's due replies delivered first.
     void stepGame(double seconds);
+    // The app came back: a loop on the real clock counts the next step from now. (The director
+    // stands still in the background, but a loop that slept there would hand it the whole gap
+    // at the first frame back.)
+    virtual void restartClock() {}
 
 private:
     GameHost& host_;

@@ -186,6 +186,10 @@ void BrowserLoop::comeBack()
 {
     if (inBackground())
         enterForeground();
+}
+
+void BrowserLoop::restartClock()
+{
     lastFrame_ = lastCall_ = SDL_GetTicks64();
     heldBack_ = 0;
 }

@@ -41,6 +41,9 @@ public:
     void leave();
     void comeBack();
 
+protected:
+    void restartClock() override;
+
 private:
     void handle(const SDL_Event& event);
     // True when there was input.

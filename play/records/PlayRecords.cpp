@@ -1,6 +1,6 @@
 #include "play/records/PlayRecords.h"
 
-#include "play/playJson.h"
+#include "play/rules/playJson.h"
 #include "shell/localizedString.h"
 #include "shell/storeFailureWords.h"
 #include "store/TableQuestionInputs.h"

@@ -1,6 +1,6 @@
 #include "play/screen/NumberPlaceLayer.h"
 
-#include "play/clockText.h"
+#include "play/rules/clockText.h"
 #include "play/screen/PlayKeys.h"
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
