@@ -72,7 +72,7 @@ async function launchFirefox() {
     goBack: () => page.goBack(),
     pressEscape: () => page.keyboard.press('Escape'),
     async touchTap(point) {
-      const {x, y} = cssPoint(driver, point);
+      const {x, y} = await cssPoint(driver, point);
       const finger = await page.touchscreen.touchStart(x, y);
       await sleep(60);
       await finger.end();
@@ -161,7 +161,7 @@ async function launchWebKit() {
       {type: 'keyDown', value: '\uE00C'}, {type: 'keyUp', value: '\uE00C'}]}]}),
     // WebKitGTK on a display with no touch screen turns a touch pointer into the mouse; the
     // game takes either as the finger.
-    touchTap: async point => { await press('touch', cssPoint(driver, point)); await sleep(60); },
+    touchTap: async point => { await press('touch', await cssPoint(driver, point)); await sleep(60); },
     url: () => call('GET', at('/url')),
     async close() {
       await call('DELETE', at('')).catch(() => {});

@@ -153,11 +153,16 @@ test('the back key on the first screen ends the game and leaves the page', async
 test('the canvas follows rotation at the device pixel ratio, and taps still land', async () => {
   const {context, page} = await openGame(shared.browser, shared.served.url, phone);
   try {
-    const buffer = () => page.evaluate(() => [canvas.width, canvas.height]);
-    assert.deepEqual(await buffer(), [390 * 3, 844 * 3]);
+    // A drawing buffer pixel for every device pixel of the canvas, whatever band the page's
+    // controls take.
+    const pixelsPerCss = () => page.evaluate(() => {
+      const box = canvas.getBoundingClientRect();
+      return [canvas.width / box.width, canvas.height / box.height].map(ratio => Math.round(ratio * 100) / 100);
+    });
+    assert.deepEqual(await pixelsPerCss(), [3, 3]);
     await page.setViewportSize({width: 844, height: 390});
     await page.waitForTimeout(300);
-    assert.deepEqual(await buffer(), [844 * 3, 390 * 3]);
+    assert.deepEqual(await pixelsPerCss(), [3, 3]);
     await touchTap(page, beginnerRow);
     await waitForScene(page, 'QuestionSelect');
     await saveShot(page, 'en-5-landscape');

@@ -1,0 +1,162 @@
+// The page around the game in Chromium: its controls beside the game at every size, the back
+// key under a question, a start on a dead or slow network, and the clock of a leaving page.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  chromiumForTests, phone, openGame, waitForGame, scene, nodeWithText, centre, touchTap, waitForScene, waitForText,
+  whenStored, saveShot, clockSeconds, beginnerRow, questionRow, gameArea,
+} from './browser.mjs';
+
+const shared = chromiumForTests();
+
+// What covers the game's area: the elements hit at a grid of points over it, other than the
+// canvas (empty when nothing does).
+async function coveringGame(page) {
+  const area = await gameArea(page);
+  return page.evaluate(area => {
+    const covering = new Set();
+    for (let i = 0; i <= 20; ++i) {
+      for (let j = 0; j <= 20; ++j) {
+        const x = area.x + 1 + (area.width - 2) * i / 20, y = area.y + 1 + (area.height - 2) * j / 20;
+        const hit = document.elementFromPoint(x, y);
+        if (hit && hit.id !== 'canvas') covering.add(hit.id || hit.tagName);
+      }
+    }
+    return [...covering];
+  }, area);
+}
+
+const sizes = [
+  {width: 360, height: 640, language: 'en'}, {width: 390, height: 844, language: 'ja'},
+  {width: 412, height: 915, language: 'ko'}, {width: 820, height: 1180, language: 'en'},
+  {width: 844, height: 390, language: 'ja'}, {width: 640, height: 360, language: 'en'},
+];
+
+test('the page\'s controls and the hint sit beside the game at every size; the document has the player\'s language', async () => {
+  for (const {width, height, language} of sizes) {
+    const {context, page} = await openGame(shared.browser, shared.served.url, {...phone, viewport: {width, height}}, {language});
+    try {
+      const name = `page-${width}x${height}-${language}`;
+      await page.waitForSelector('#keep-safe');
+      await page.waitForTimeout(300);
+      await saveShot(page, name);
+      assert.deepEqual(await coveringGame(page), [], `${name}: covered with the hint`);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+      // The game is as large as the band of the controls leaves it, and no smaller.
+      const area = await gameArea(page);
+      const band = await page.evaluate(() => document.getElementById('controls').getBoundingClientRect().toJSON());
+      const room = width > height ? {w: width - band.width, h: height} : {w: width, h: height - band.height};
+      assert.ok(Math.abs(area.width / 320 - Math.min(room.w / 320, room.h / 548)) < 0.01, `${name}: the game is smaller than its room`);
+
+      await page.getByRole('button', {name: language === 'ko' ? '확인' : 'OK'}).click();
+      await page.waitForTimeout(300);
+      assert.deepEqual(await coveringGame(page), [], `${name}: covered without the hint`);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
+test('a second back under the play screen\'s question keeps the page, and the question answers', async () => {
+  const {context, page} = await openGame(shared.browser, shared.served.url, phone);
+  try {
+    await touchTap(page, beginnerRow);
+    await waitForScene(page, 'QuestionSelect');
+    await touchTap(page, questionRow(1));
+    await waitForScene(page, 'NumberPlace');
+    const url = page.url();
+    await page.goBack();
+    await waitForText(page, 'Go back to the puzzle list?');
+    for (let backs = 0; backs < 2; ++backs) {
+      await page.goBack();
+      await page.waitForTimeout(500);
+    }
+    assert.equal(page.url(), url);
+    const asked = await waitForText(page, 'Go back to the puzzle list?');
+    await touchTap(page, centre(nodeWithText(asked, 'Go Back')));
+    await waitForScene(page, 'QuestionSelect');
+    await page.goBack();
+    await waitForScene(page, 'Select');
+    assert.equal(page.url(), url);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a returning player starts at once on a network that never answers', async () => {
+  const context = await shared.browser.newContext(phone);
+  try {
+    const page = await context.newPage();
+    await page.goto(shared.served.url + '?lang=en');
+    await waitForGame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await waitForGame(page);
+    shared.served.network = 'dead';
+    const startedAt = Date.now();
+    await page.reload({waitUntil: 'commit'});
+    await waitForGame(page);
+    assert.ok(Date.now() - startedAt < 5000, `the start took ${Date.now() - startedAt} ms`);
+    assert.equal((await scene(page)).scene, 'Select');
+  } finally {
+    shared.served.network = null;
+    shared.served.server.closeAllConnections();
+    await context.close();
+  }
+});
+
+test('a first visit on a slow link shows the loading screen\'s progress bar at once, and it moves', async () => {
+  const context = await shared.browser.newContext(phone);
+  try {
+    const page = await context.newPage();
+    shared.served.network = 400 * 1024;
+    await page.goto(shared.served.url + '?lang=en', {waitUntil: 'commit'});
+    const bar = page.getByRole('progressbar', {name: 'Loading NumberPlace'});
+    await bar.waitFor({timeout: 2000});
+    await saveShot(page, 'page-loading');
+    const first = Number(await bar.getAttribute('aria-valuenow'));
+    await page.waitForTimeout(3000);
+    const later = Number(await bar.getAttribute('aria-valuenow'));
+    assert.ok(later > first && later < 100, `the bar went from ${first} to ${later}`);
+  } finally {
+    shared.served.network = null;
+    shared.served.server.closeAllConnections();
+    await context.close();
+  }
+});
+
+// The seconds a leaving page wrote at once are folded in by the next start: a later clock
+// raises the stored one, an earlier one or a cleared puzzle keeps it.
+test('the clock a leaving page kept is folded in at the next start, never lowering a saved one', async () => {
+  const {context, page} = await openGame(shared.browser, shared.served.url, phone);
+  const openFirst = async () => {
+    await touchTap(page, beginnerRow);
+    await waitForScene(page, 'QuestionSelect');
+    await touchTap(page, questionRow(1));
+    return clockSeconds(await waitForScene(page, 'NumberPlace'));
+  };
+  try {
+    await openFirst();
+    await page.waitForTimeout(2200);
+    await page.evaluate(() => dispatchEvent(new Event('pagehide')));
+    const left = await page.evaluate(() => localStorage.getItem('numberplace.leavingClock'));
+    assert.match(left, /^\d+ [2-9]$/);
+    const [question] = left.split(' ');
+    await whenStored(page);
+    // Put in place as the next page starts (the page leaving writes its own).
+    await page.addInitScript(() => {
+      const kept = sessionStorage.getItem('kept');
+      if (kept !== null) localStorage.setItem('numberplace.leavingClock', kept);
+      sessionStorage.removeItem('kept');
+    });
+    for (const [kept, shown] of [[`${question} 400`, 400], [`${question} 7`, 400], ['', 400]]) {
+      await page.evaluate(kept => sessionStorage.setItem('kept', kept), kept);
+      await page.reload();
+      await waitForGame(page);
+      assert.equal(await openFirst(), shown, `kept "${kept}"`);
+      assert.equal(await page.evaluate(() => localStorage.getItem('numberplace.leavingClock')), null);
+    }
+  } finally {
+    await context.close();
+  }
+});
