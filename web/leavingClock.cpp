@@ -40,15 +40,16 @@ EMSCRIPTEN_KEEPALIVE const char* np_clock()
     return clock.c_str();
 }
 
-// A leaving page's clock: the question's stored time becomes `seconds` when it is still being
-// played and its stored time is less (a later save, a reset or a clear keeps what it wrote).
+// A leaving page's clock: the question's stored time becomes `seconds` when it is being played
+// (or had no result yet: the leaving save was its first) and its stored time is less; a
+// cleared question keeps what it has.
 EMSCRIPTEN_KEEPALIVE void np_fold_clock(int questionId, int seconds)
 {
     const Read<RowMap> read = TableQuestionResults::findOneById(questionId);
     if (!read.ok())
         return;
     RowMap result = read.value();
-    if (result["status"].asInteger() != 1 || result["time"].asInteger() >= seconds)
+    if (result["status"].asInteger() == 2 || result["time"].asInteger() >= seconds)
         return;
     if (!TableQuestionResults::update(questionId, seconds, 1).ok())
         page::log("numberplace: the clock of the last visit could not be kept");

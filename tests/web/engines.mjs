@@ -156,6 +156,14 @@ async function launchWebKit() {
       return picture;
     },
     reload: () => call('POST', at('/refresh'), {}),
+    // Closes the tab and opens the address in a new one, as a player does.
+    async reopenInNewTab(url) {
+      const {handle} = await call('POST', at('/window/new'), {type: 'tab'});
+      await call('DELETE', at('/window'));
+      await call('POST', at('/window'), {handle});
+      await call('POST', at('/window/rect'), {width: 390, height: 844});
+      await call('POST', at('/url'), {url});
+    },
     goBack: () => call('POST', at('/back'), {}),
     pressEscape: () => call('POST', at('/actions'), {actions: [{type: 'key', id: 'keys', actions: [
       {type: 'keyDown', value: '\uE00C'}, {type: 'keyUp', value: '\uE00C'}]}]}),

@@ -120,3 +120,24 @@ for (const name of ['firefox', 'webkit']) {
     }
   });
 }
+
+test('webkit: the clock outlives a closed tab, whether or not the leaving page\'s store ends',
+     {skip: engines.webkit.available() ? false : `no webkit here (apt-get install ${engines.webkit.missing})`}, async () => {
+  const driver = await engines.webkit.launch();
+  const served = await servePage();
+  try {
+    await driver.goto(served.url + '?lang=en');
+    await waitForGame(driver);
+    await openQuestion(driver, 3);
+    await driver.waitForTimeout(3200);
+    const shown = clockSeconds(await scene(driver));
+    assert.ok(shown >= 3, `the clock showed ${shown} s`);
+    await driver.reopenInNewTab(served.url + '?lang=en');
+    await waitForGame(driver);
+    const reopened = await openQuestion(driver, 3);
+    assert.ok(clockSeconds(reopened) >= shown, `the clock came back at ${clockSeconds(reopened)} s, not ${shown}`);
+  } finally {
+    await driver.close();
+    served.server.close();
+  }
+});

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   chromiumForTests, phone, openGame, waitForGame, scene, nodeWithText, centre, touchTap, waitForScene, waitForText,
-  whenStored, saveShot, clockSeconds, beginnerRow, questionRow, gameArea,
+  whenStored, saveShot, clockSeconds, beginnerRow, questionRow, gameArea, firstBeginnerQuestion,
 } from './browser.mjs';
 
 const shared = chromiumForTests();
@@ -126,17 +126,18 @@ test('a first visit on a slow link shows the loading screen\'s progress bar at o
 });
 
 // The seconds a leaving page wrote at once are folded in by the next start: a later clock
-// raises the stored one, an earlier one or a cleared puzzle keeps it.
+// raises the stored one (or is the first result of a question never saved), an earlier one
+// keeps it.
 test('the clock a leaving page kept is folded in at the next start, never lowering a saved one', async () => {
   const {context, page} = await openGame(shared.browser, shared.served.url, phone);
-  const openFirst = async () => {
+  const open = async number => {
     await touchTap(page, beginnerRow);
     await waitForScene(page, 'QuestionSelect');
-    await touchTap(page, questionRow(1));
+    await touchTap(page, questionRow(number));
     return clockSeconds(await waitForScene(page, 'NumberPlace'));
   };
   try {
-    await openFirst();
+    await open(1);
     await page.waitForTimeout(2200);
     await page.evaluate(() => dispatchEvent(new Event('pagehide')));
     const left = await page.evaluate(() => localStorage.getItem('numberplace.leavingClock'));
@@ -149,11 +150,13 @@ test('the clock a leaving page kept is folded in at the next start, never loweri
       if (kept !== null) localStorage.setItem('numberplace.leavingClock', kept);
       sessionStorage.removeItem('kept');
     });
-    for (const [kept, shown] of [[`${question} 400`, 400], [`${question} 7`, 400], ['', 400]]) {
+    const [, second] = firstBeginnerQuestion();
+    for (const [kept, number, shown] of [[`${question} 400`, 1, 400], [`${question} 7`, 1, 400], ['', 1, 400],
+                                         [`${second.id} 50`, 2, 50]]) {
       await page.evaluate(kept => sessionStorage.setItem('kept', kept), kept);
       await page.reload();
       await waitForGame(page);
-      assert.equal(await openFirst(), shown, `kept "${kept}"`);
+      assert.equal(await open(number), shown, `kept "${kept}"`);
       assert.equal(await page.evaluate(() => localStorage.getItem('numberplace.leavingClock')), null);
     }
   } finally {
