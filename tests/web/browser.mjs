@@ -155,9 +155,14 @@ export function centre(node) {
   return {x: node.x + node.w / 2, y: node.y + node.h / 2};
 }
 
-// Where the page draws the game's design area (the canvas less the letterbox), in CSS pixels.
+// Where the page draws the game's design area (the canvas less the letterbox), in CSS pixels;
+// a page built before its controls had a band of their own letterboxed it in the viewport.
 export function gameArea(page) {
-  return page.evaluate(() => numberplaceLayout.gameArea());
+  return page.evaluate(() => {
+    if (window.numberplaceLayout) return numberplaceLayout.gameArea();
+    const scale = Math.min(innerWidth / 320, innerHeight / 548);
+    return {x: (innerWidth - 320 * scale) / 2, y: (innerHeight - 548 * scale) / 2, width: 320 * scale, height: 548 * scale};
+  });
 }
 
 // A design point (origin bottom-left, 320 x 548) in CSS pixels of the page.
