@@ -165,6 +165,23 @@ export function gameArea(page) {
   });
 }
 
+// What covers the game's area: the elements hit at a grid of points over it, other than the
+// canvas (empty when nothing does).
+export async function coveringGame(page) {
+  const area = await gameArea(page);
+  return page.evaluate(area => {
+    const covering = new Set();
+    for (let i = 0; i <= 20; ++i) {
+      for (let j = 0; j <= 20; ++j) {
+        const x = area.x + 1 + (area.width - 2) * i / 20, y = area.y + 1 + (area.height - 2) * j / 20;
+        const hit = document.elementFromPoint(x, y);
+        if (hit && hit.id !== 'canvas') covering.add(hit.id || hit.tagName);
+      }
+    }
+    return [...covering];
+  }, area);
+}
+
 // A design point (origin bottom-left, 320 x 548) in CSS pixels of the page.
 export async function cssPoint(page, point) {
   const area = await gameArea(page);

@@ -130,7 +130,7 @@ async function launchWebKit() {
   }
   const at = route => `/session/${session.sessionId}${route}`;
   await call('POST', at('/window/rect'), {width: 390, height: 844});
-  const inner = await call('POST', at('/execute/sync'), {script: 'return [innerWidth, innerHeight]', args: []});
+  let inner = await call('POST', at('/execute/sync'), {script: 'return [innerWidth, innerHeight]', args: []});
   // Actions of one pointer of the given kind: move there, press, hold, release.
   const press = (pointerType, {x, y}) => call('POST', at('/actions'), {actions: [{
     type: 'pointer', id: pointerType, parameters: {pointerType}, actions: [
@@ -156,6 +156,11 @@ async function launchWebKit() {
       return picture;
     },
     reload: () => call('POST', at('/refresh'), {}),
+    // The window's outer size; the page gets what its frame leaves.
+    async resize(width, height) {
+      await call('POST', at('/window/rect'), {width, height});
+      inner = await call('POST', at('/execute/sync'), {script: 'return [innerWidth, innerHeight]', args: []});
+    },
     // Closes the tab and opens the address in a new one, as a player does.
     async reopenInNewTab(url) {
       const {handle} = await call('POST', at('/window/new'), {type: 'tab'});

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   servePage, waitForGame, scene, nodeNamed, nodeWithText, centre, waitForText, waitForScene, whenStored, firstBeginnerQuestion, massPoint, saveShot,
-  blanksOf, keyIn, playScreenState, shotAgainstCanvas, beginnerRow, questionRow, clockSeconds,
+  blanksOf, keyIn, playScreenState, shotAgainstCanvas, beginnerRow, questionRow, clockSeconds, coveringGame,
 } from './browser.mjs';
 import { engines } from './engines.mjs';
 
@@ -136,6 +136,27 @@ test('webkit: the clock outlives a closed tab, whether or not the leaving page\'
     await waitForGame(driver);
     const reopened = await openQuestion(driver, 3);
     assert.ok(clockSeconds(reopened) >= shown, `the clock came back at ${clockSeconds(reopened)} s, not ${shown}`);
+  } finally {
+    await driver.close();
+    served.server.close();
+  }
+});
+
+test('webkit: the page\'s controls and the hint keep off the game at phone, tablet and landscape sizes',
+     {skip: engines.webkit.available() ? false : `no webkit here (apt-get install ${engines.webkit.missing})`}, async () => {
+  const driver = await engines.webkit.launch();
+  const served = await servePage();
+  try {
+    await driver.goto(served.url + '?lang=en');
+    await waitForGame(driver);
+    await waitFor(driver, () => !!document.getElementById('keep-safe'), 'the hint never came');
+    for (const [width, height] of [[360, 640], [390, 844], [412, 915], [820, 1180], [844, 390]]) {
+      await driver.resize(width, height);
+      await driver.waitForTimeout(500);
+      const {width: inside, height: tall} = driver.viewportSize();
+      await saveShot(driver, `webkit-page-${inside}x${tall}`);
+      assert.deepEqual(await coveringGame(driver), [], `${inside}x${tall}: covered`);
+    }
   } finally {
     await driver.close();
     served.server.close();

@@ -272,7 +272,7 @@ test('the main loop sleeps on a still list, wakes once a second for the play clo
   }
 });
 
-test('works offline after the first visit', async () => {
+test('works offline after the first visit, and starts at once on a network that never answers', async () => {
   const context = await shared.browser.newContext(phone);
   try {
     const page = await context.newPage();
@@ -286,7 +286,18 @@ test('works offline after the first visit', async () => {
     await page.reload();
     await waitForGame(page);
     assert.equal((await scene(page)).scene, 'Select');
+
+    // A captive portal: connections taken, never answered.
+    await context.setOffline(false);
+    shared.served.network = 'dead';
+    const startedAt = Date.now();
+    await page.reload({waitUntil: 'commit'});
+    await waitForGame(page);
+    assert.ok(Date.now() - startedAt < 5000, `the start took ${Date.now() - startedAt} ms`);
+    assert.equal((await scene(page)).scene, 'Select');
   } finally {
+    shared.served.network = null;
+    shared.served.server.closeAllConnections();
     await context.close();
   }
 });

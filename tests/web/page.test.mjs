@@ -1,30 +1,14 @@
 // The page around the game in Chromium: its controls beside the game at every size, the back
-// key under a question, a start on a dead or slow network, and the clock of a leaving page.
+// key under a question, a first visit on a slow link, and the clock of a leaving page (a start
+// on a network that never answers is in game.test.mjs, beside the offline start).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   chromiumForTests, phone, openGame, waitForGame, scene, nodeWithText, centre, touchTap, waitForScene, waitForText,
-  whenStored, saveShot, clockSeconds, beginnerRow, questionRow, gameArea, firstBeginnerQuestion,
+  whenStored, saveShot, clockSeconds, beginnerRow, questionRow, gameArea, firstBeginnerQuestion, coveringGame,
 } from './browser.mjs';
 
 const shared = chromiumForTests();
-
-// What covers the game's area: the elements hit at a grid of points over it, other than the
-// canvas (empty when nothing does).
-async function coveringGame(page) {
-  const area = await gameArea(page);
-  return page.evaluate(area => {
-    const covering = new Set();
-    for (let i = 0; i <= 20; ++i) {
-      for (let j = 0; j <= 20; ++j) {
-        const x = area.x + 1 + (area.width - 2) * i / 20, y = area.y + 1 + (area.height - 2) * j / 20;
-        const hit = document.elementFromPoint(x, y);
-        if (hit && hit.id !== 'canvas') covering.add(hit.id || hit.tagName);
-      }
-    }
-    return [...covering];
-  }, area);
-}
 
 const sizes = [
   {width: 360, height: 640, language: 'en'}, {width: 390, height: 844, language: 'ja'},
@@ -79,28 +63,6 @@ test('a second back under the play screen\'s question keeps the page, and the qu
     await waitForScene(page, 'Select');
     assert.equal(page.url(), url);
   } finally {
-    await context.close();
-  }
-});
-
-test('a returning player starts at once on a network that never answers', async () => {
-  const context = await shared.browser.newContext(phone);
-  try {
-    const page = await context.newPage();
-    await page.goto(shared.served.url + '?lang=en');
-    await waitForGame(page);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.reload();
-    await waitForGame(page);
-    shared.served.network = 'dead';
-    const startedAt = Date.now();
-    await page.reload({waitUntil: 'commit'});
-    await waitForGame(page);
-    assert.ok(Date.now() - startedAt < 5000, `the start took ${Date.now() - startedAt} ms`);
-    assert.equal((await scene(page)).scene, 'Select');
-  } finally {
-    shared.served.network = null;
-    shared.served.server.closeAllConnections();
     await context.close();
   }
 });
