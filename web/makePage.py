@@ -16,8 +16,10 @@ LANGUAGES = ("en", "ja", "ko")
 TRIMMED = " \t\v\r\n\"'"
 # Fetched by the page with a progress bar; their sizes let it count before the first byte.
 LARGE_FILES = ("numberplace-game.wasm", "numberplace-game.data", "numberplace-ja.data", "numberplace-ko.data")
+COPIES = (".gz", ".br")
 NOT_LISTED = ("service-worker.js",)
-NOT_COMPRESSED = (".gz", ".br", ".png")
+# PNG is compressed already.
+NOT_COMPRESSED = COPIES + (".png",)
 
 
 def read_strings(path):
@@ -36,7 +38,7 @@ def read_strings(path):
 
 def page_files(page):
     return sorted(path.name for path in page.iterdir()
-                  if path.is_file() and not path.name.endswith(NOT_COMPRESSED) and path.name not in NOT_LISTED)
+                  if path.is_file() and not path.name.endswith(COPIES) and path.name not in NOT_LISTED)
 
 
 def write_facts(page, resources, block_bytes, folder):

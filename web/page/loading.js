@@ -17,24 +17,26 @@ window.numberplaceLoading = (() => {
     done.style.width = `${percent}%`;
   }
 
-  // The response of `name` whose body is counted as it is read.
+  // The response of `name` whose body is counted as it arrives. It is read at once, whether or
+  // not the game has asked for it yet, so no download waits for another.
   async function counted(name) {
     const response = await fetch(name);
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
     const type = name.endsWith('.wasm') ? 'application/wasm' : response.headers.get('Content-Type') || '';
     const reader = response.body.getReader();
-    const body = new ReadableStream({
-      async pull(controller) {
-        const {done: ended, value} = await reader.read();
-        if (ended) {
-          controller.close();
-          return;
+    const pump = async controller => {
+      try {
+        for (let chunk = await reader.read(); !chunk.done; chunk = await reader.read()) {
+          received.set(name, (received.get(name) || 0) + chunk.value.length);
+          show();
+          controller.enqueue(chunk.value);
         }
-        received.set(name, (received.get(name) || 0) + value.length);
-        show();
-        controller.enqueue(value);
-      },
-    });
+        controller.close();
+      } catch (error) {
+        controller.error(error);
+      }
+    };
+    const body = new ReadableStream({start: controller => { pump(controller); }});
     return new Response(body, {headers: {'Content-Type': type}});
   }
 
