@@ -21,10 +21,11 @@ const types = {
 
 // A plain static server of the page folder on a free port of 127.0.0.1. Its `network` plays a
 // bad one: 'dead' takes connections and never answers (a captive portal), a number of bytes a
-// second sends every answer that slowly; null is a good one.
+// second sends every answer that slowly; null is a good one. A file named in `replaced` is
+// served with the text given there instead (a newer build).
 export async function servePage() {
   if (!existsSync(path.join(pageDir, 'numberplace-game.wasm'))) throw new Error(`no page in ${pageDir}: run scripts/build-web`);
-  const served = {network: null};
+  const served = {network: null, replaced: new Map()};
   const server = createServer(async (request, response) => {
     if (served.network === 'dead') return;
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
@@ -32,7 +33,7 @@ export async function servePage() {
     if (!file.startsWith(pageDir)) { response.writeHead(403).end(); return; }
     let body;
     try {
-      body = await readFile(file);
+      body = served.replaced.has(name) ? Buffer.from(served.replaced.get(name)) : await readFile(file);
     } catch {
       response.writeHead(404).end();
       return;

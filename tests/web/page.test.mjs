@@ -3,8 +3,10 @@
 // on a network that never answers is in game.test.mjs, beside the offline start).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import {
-  chromiumForTests, phone, openGame, waitForGame, scene, nodeWithText, centre, touchTap, waitForScene, waitForText,
+  chromiumForTests, pageDir, phone, openGame, waitForGame, scene, nodeWithText, centre, touchTap, waitForScene, waitForText,
   whenStored, saveShot, clockSeconds, beginnerRow, questionRow, gameArea, firstBeginnerQuestion, coveringGame,
 } from './browser.mjs';
 
@@ -83,6 +85,42 @@ test('a first visit on a slow link shows the loading screen\'s progress bar at o
   } finally {
     shared.served.network = null;
     shared.served.server.closeAllConnections();
+    await context.close();
+  }
+});
+
+test('a newer build is taken whole at the next start, and never under a page running the older one', async () => {
+  const context = await shared.browser.newContext(phone);
+  const buildOf = page => page.evaluate(() => window.numberplaceBuild || 'first');
+  try {
+    let page = await context.newPage();
+    await page.goto(shared.served.url + '?lang=en');
+    await waitForGame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The next build: a file changed, and the service worker's version with it.
+    const worker = await readFile(path.join(pageDir, 'service-worker.js'), 'utf8');
+    const facts = await readFile(path.join(pageDir, 'pageFacts.js'), 'utf8');
+    shared.served.replaced.set('service-worker.js', worker.replace(/"version": "\w+"/, '"version": "next"'));
+    shared.served.replaced.set('pageFacts.js', facts + 'window.numberplaceBuild = "next";\n');
+    await page.reload();
+    await waitForGame(page);
+    assert.equal(await buildOf(page), 'first');
+    const waiting = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      for (let tries = 0; tries < 100 && !registration.waiting; ++tries) await new Promise(resolve => setTimeout(resolve, 100));
+      return !!registration.waiting;
+    });
+    assert.ok(waiting, 'the next build was never kept');
+    await page.reload();
+    await waitForGame(page);
+    assert.equal(await buildOf(page), 'first', 'a reload of the open page mixed in the next build');
+    await page.close();
+    page = await context.newPage();
+    await page.goto(shared.served.url + '?lang=en');
+    await waitForGame(page);
+    assert.equal(await buildOf(page), 'next');
+  } finally {
+    shared.served.replaced.clear();
     await context.close();
   }
 });
