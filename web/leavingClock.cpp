@@ -15,7 +15,9 @@ namespace {
 
 NumberPlaceLayer* unfinishedPlay()
 {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    // Before the game has started, or once it has ended, there is no puzzle in play.
+    engine::Director* director = engine::Director::instanceIfAny();
+    engine::Scene* scene = director ? director->getRunningScene() : nullptr;
     if (!scene || scene->getName() != "NumberPlace")
         return nullptr;
     for (engine::Node* child : scene->getChildren()) {
