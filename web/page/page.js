@@ -1,7 +1,10 @@
-// The page around the game: it keeps the player's folder in IndexedDB (savedGames.js), lets
-// only one tab play, turns the browser's back, hide and show into the game's back key and
-// background notifications, wakes the game's main loop on input, shares and opens links for
-// the game, and offers the script player to JavaScript as numberplace.run(lines).
+// The page around the game: it fetches the game behind a loading screen (loading.js), lays
+// its own controls out beside the game (layout.js), keeps the player's folder in IndexedDB
+// (savedGames.js) and the clock of a leaving page in localStorage, lets only one tab play,
+// turns the browser's back, hide and show into the game's back key and background
+// notifications, wakes the game's main loop on input, shares and opens links for the game,
+// and offers the script player to JavaScript as numberplace.run(lines). Its texts and the
+// facts it shares with the game come from the build (pageFacts.js).
 'use strict';
 
 (() => {
