@@ -121,44 +121,41 @@ for (const name of ['firefox', 'webkit']) {
   });
 }
 
-test('webkit: the clock outlives a closed tab, whether or not the leaving page\'s store ends',
-     {skip: engines.webkit.available() ? false : `no webkit here (apt-get install ${engines.webkit.missing})`}, async () => {
-  const driver = await engines.webkit.launch();
-  const served = await servePage();
-  try {
-    await driver.goto(served.url + '?lang=en');
-    await waitForGame(driver);
-    await openQuestion(driver, 3);
-    await driver.waitForTimeout(3200);
-    const shown = clockSeconds(await scene(driver));
-    assert.ok(shown >= 3, `the clock showed ${shown} s`);
-    await driver.reopenInNewTab(served.url + '?lang=en');
-    await waitForGame(driver);
-    const reopened = await openQuestion(driver, 3);
-    assert.ok(clockSeconds(reopened) >= shown, `the clock came back at ${clockSeconds(reopened)} s, not ${shown}`);
-  } finally {
-    await driver.close();
-    served.server.close();
-  }
+// A test of WebKitGTK alone, on the page served afresh and started: body(driver, served).
+function webKitTest(name, body) {
+  test(`webkit: ${name}`, {skip: engines.webkit.available() ? false : `no webkit here (apt-get install ${engines.webkit.missing})`},
+       async () => {
+    const driver = await engines.webkit.launch();
+    const served = await servePage();
+    try {
+      await driver.goto(served.url + '?lang=en');
+      await waitForGame(driver);
+      await body(driver, served);
+    } finally {
+      await driver.close();
+      served.server.close();
+    }
+  });
+}
+
+webKitTest('the clock outlives a closed tab, whether or not the leaving page\'s store ends', async (driver, served) => {
+  await openQuestion(driver, 3);
+  await driver.waitForTimeout(3200);
+  const shown = clockSeconds(await scene(driver));
+  assert.ok(shown >= 3, `the clock showed ${shown} s`);
+  await driver.reopenInNewTab(served.url + '?lang=en');
+  await waitForGame(driver);
+  const reopened = await openQuestion(driver, 3);
+  assert.ok(clockSeconds(reopened) >= shown, `the clock came back at ${clockSeconds(reopened)} s, not ${shown}`);
 });
 
-test('webkit: the page\'s controls and the hint keep off the game at phone, tablet and landscape sizes',
-     {skip: engines.webkit.available() ? false : `no webkit here (apt-get install ${engines.webkit.missing})`}, async () => {
-  const driver = await engines.webkit.launch();
-  const served = await servePage();
-  try {
-    await driver.goto(served.url + '?lang=en');
-    await waitForGame(driver);
-    await waitFor(driver, () => !!document.getElementById('keep-safe'), 'the hint never came');
-    for (const [width, height] of [[360, 640], [390, 844], [412, 915], [820, 1180], [844, 390]]) {
-      await driver.resize(width, height);
-      await driver.waitForTimeout(500);
-      const {width: inside, height: tall} = driver.viewportSize();
-      await saveShot(driver, `webkit-page-${inside}x${tall}`);
-      assert.deepEqual(await coveringGame(driver), [], `${inside}x${tall}: covered`);
-    }
-  } finally {
-    await driver.close();
-    served.server.close();
+webKitTest('the page\'s controls and the hint keep off the game at phone, tablet and landscape sizes', async driver => {
+  await waitFor(driver, () => !!document.getElementById('keep-safe'), 'the hint never came');
+  for (const [width, height] of [[360, 640], [390, 844], [412, 915], [820, 1180], [844, 390]]) {
+    await driver.resize(width, height);
+    await driver.waitForTimeout(500);
+    const {width: inside, height: tall} = driver.viewportSize();
+    await saveShot(driver, `webkit-page-${inside}x${tall}`);
+    assert.deepEqual(await coveringGame(driver), [], `${inside}x${tall}: covered`);
   }
 });
