@@ -3,7 +3,9 @@
 #include <string_view>
 
 // The grader's ladder, easiest first: it always uses the first technique that makes progress.
-// The order follows the base prices (techniquePrice), so the first step found is the cheapest.
+// Each has one rung in the table of sudoku/techniques/ladder.cpp (its name, price and finder),
+// which the build holds to this order and to prices that never fall, so the first step found is
+// the cheapest.
 // A "direct" technique is one whose eliminations at once leave a hidden single: it places that
 // single and strikes nothing.
 enum class Technique {
