@@ -47,10 +47,9 @@ enum class Technique {
     // Mostly chains from here: their steps carry a price that grows with their length
     // (sudoku/chainLength.h).
     XCycle,
+    XYCycle,
     UVWXYZWing,
     XChain,
-    XYCycle,
-    XYChain,
     ForcingChain,
     BidirectionalCycle,
     TUVWXYZWing,

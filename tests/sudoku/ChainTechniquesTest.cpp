@@ -98,14 +98,8 @@ const Board kOneDigitLoop{{},
 const std::vector<Fixture>& fixtures()
 {
     static const std::vector<Fixture> all{
-        // Ends r0c0 and r4c8 hold 1 between them: seven links, 6.6 + 0.2.
-        {"XY-chain",
-         [](const auto& m) { return findAlternatingChain(m, Technique::XYChain); },
-         kFourBivalues,
-         Technique::XYChain,
-         68,
-         {{rc(0, 8), 1}, {rc(4, 0), 1}}},
-        // A mixed chain finds the same, through the same masses.
+        // Ends r0c0 and r4c8 hold 1 between them: seven links through bivalue masses alone, a
+        // forcing chain, 7.0 + 0.2.
         {"forcing chain",
          [](const auto& m) { return findAlternatingChain(m, Technique::ForcingChain); },
          kFourBivalues,
@@ -121,7 +115,7 @@ const std::vector<Fixture>& fixtures()
          {{rc(1, 1), 1}, {rc(2, 1), 1}, {rc(7, 0), 1}, {rc(8, 0), 1}}},
         // Each weak link of the loop of eight links is strong too: its digit leaves its house.
         {"XY-cycle", [](const auto& m) { return findCycle(m, Technique::XYCycle); }, kBivalueLoop, Technique::XYCycle,
-         68,
+         67,
          joined({restOfHouse(houses::rowHouse(0), 2, rc(0, 0), rc(0, 4)),
                  restOfHouse(houses::columnHouse(4), 3, rc(0, 4), rc(4, 4)),
                  restOfHouse(houses::rowHouse(4), 4, rc(4, 4), rc(4, 0)),
@@ -154,7 +148,7 @@ TEST(ChainTechniques, NoChainWhereTheLinksDoNotMeet)
     // loop's last mass nothing closes.
     Board open = kFourBivalues;
     open.masses.pop_back();
-    EXPECT_FALSE(findAlternatingChain(open.marks(), Technique::XYChain));
+    EXPECT_FALSE(findAlternatingChain(open.marks(), Technique::ForcingChain));
     Board broken = kBivalueLoop;
     broken.masses.pop_back();
     EXPECT_FALSE(findCycle(broken.marks(), Technique::XYCycle));
@@ -254,7 +248,6 @@ TEST(ChainTechniques, EveryChainFinderAgreesWithTheSolutionWhereTheChainsAreNeed
     };
     const Finder finders[] = {
         {"X-chain", [](const auto& m) { return findAlternatingChain(m, Technique::XChain); }, true},
-        {"XY-chain", [](const auto& m) { return findAlternatingChain(m, Technique::XYChain); }},
         {"forcing chain", [](const auto& m) { return findAlternatingChain(m, Technique::ForcingChain); }},
         {"X-cycle", [](const auto& m) { return findCycle(m, Technique::XCycle); }, true},
         {"XY-cycle", [](const auto& m) { return findCycle(m, Technique::XYCycle); }},

@@ -439,8 +439,8 @@ const std::vector<Fixture>& fixtures()
          },
          {{rc(0, 8), 4}},
          {}},
-        // Seven masses: a shorter chain of as many digits as masses is a wing.
-        {Technique::XYChain,
+        // Seven bivalue masses in a chain: a forcing chain, whatever easier rung it passes.
+        {Technique::ForcingChain,
          [] {
              auto m = open();
              keep(m, rc(0, 0), "12");
