@@ -13,13 +13,15 @@ struct Share {
 
 // Shares by level, easiest part first. The dearest parts of a band are the rarest among random
 // puzzles, so they get smaller shares, enough to climb through the band without needing many
-// more attempts (sudoku/README.md gives the attempts each level takes).
+// more attempts (sudoku/README.md gives the attempts each level takes). Expert climbs by
+// half-levels: among its random puzzles about 1 in 100 rates 5.0-5.4 and 1 in 1,000 7.5-7.9,
+// so those get what the attempts can find (7.5-7.9 shares the last part with 8.0-8.4).
 const std::array<std::vector<Share>, kLevelCount> kShares{{
     {{12, 100}},
     {{15, 60}, {22, 40}},
     {{25, 35}, {28, 35}, {35, 30}},
     {{41, 40}, {43, 35}, {49, 25}},
-    {{59, 40}, {69, 35}, {84, 25}},
+    {{54, 4}, {59, 20}, {64, 20}, {69, 20}, {74, 20}, {84, 16}},
 }};
 
 }  // namespace
