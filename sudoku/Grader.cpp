@@ -21,16 +21,6 @@ std::optional<Step> nextStep(const PencilMarks& marks, int ceiling)
     return std::nullopt;
 }
 
-void apply(PencilMarks& marks, const Step& step)
-{
-    for (const auto& [mass, digit] : step.placed) {
-        marks.place(mass, digit);
-    }
-    for (const auto& [mass, digit] : step.eliminated) {
-        marks.eliminate(mass, digit);
-    }
-}
-
 int countNearHardest(const std::vector<Step>& steps, int rating)
 {
     return static_cast<int>(std::count_if(
@@ -48,7 +38,7 @@ Grade Grader::grade(const Grid& puzzle, int ceiling)
         if (!step) {
             break;
         }
-        apply(marks, *step);
+        marks.apply(*step);
         if (step->price() > grade.rating) {
             grade.rating = step->price();
             grade.hardest = step->technique;

@@ -1,3 +1,4 @@
+#include "boardHelpers.h"
 #include "puzzleSets.h"
 
 #include "sudoku/Grader.h"
@@ -17,8 +18,6 @@ using namespace techniques;
 
 namespace {
 
-int rc(int row, int column) { return houses::massAt(row, column); }
-
 // An empty board with some masses cut down to the digits given ("12"), and some houses left
 // only the listed places for digit 1.
 struct Board {
@@ -29,11 +28,7 @@ struct Board {
     {
         PencilMarks marks{Grid{}};
         for (const auto& [mass, digits] : masses) {
-            for (int digit = 1; digit <= 9; ++digit) {
-                if (digits.find(static_cast<char>('0' + digit)) == std::string::npos) {
-                    marks.eliminate(mass, digit);
-                }
-            }
+            keep(marks, mass, digits);
         }
         for (const auto& [house, places] : onesOnlyAt) {
             for (int mass : houses::cellsOf(house)) {
@@ -45,12 +40,6 @@ struct Board {
         return marks;
     }
 };
-
-std::vector<Candidate> sorted(std::vector<Candidate> candidates)
-{
-    std::ranges::sort(candidates, [](auto a, auto b) { return a.mass * 10 + a.digit < b.mass * 10 + b.digit; });
-    return candidates;
-}
 
 // Every mass of the house but the two listed loses the digit.
 std::vector<Candidate> restOfHouse(int house, int digit, int keptA, int keptB)
@@ -195,12 +184,7 @@ void forEachChainPosition(const Grid& puzzle, const std::function<void(const Pen
         if (!step) {
             return;
         }
-        for (const auto& [mass, digit] : step->placed) {
-            marks.place(mass, digit);
-        }
-        for (const auto& [mass, digit] : step->eliminated) {
-            marks.eliminate(mass, digit);
-        }
+        marks.apply(*step);
     }
 }
 

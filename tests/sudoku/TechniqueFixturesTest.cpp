@@ -1,3 +1,4 @@
+#include "boardHelpers.h"
 #include "gradeChecks.h"
 
 #include "sudoku/techniques/techniques.h"
@@ -12,18 +13,6 @@
 #include <string>
 
 namespace {
-
-int rc(int row, int column) { return houses::massAt(row, column); }
-
-// Leaves the mass only the digits listed, e.g. "12".
-void keep(PencilMarks& marks, int mass, const std::string& digits)
-{
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (digits.find(static_cast<char>('0' + digit)) == std::string::npos) {
-            marks.eliminate(mass, digit);
-        }
-    }
-}
 
 // Strikes the digit from every mass of the house except the listed ones.
 void digitOnlyAt(PencilMarks& marks, int digit, int house, std::initializer_list<int> masses)
@@ -48,12 +37,6 @@ struct Fixture {
     std::vector<Candidate> placed;
     std::vector<Candidate> eliminated;
 };
-
-std::vector<Candidate> sorted(std::vector<Candidate> candidates)
-{
-    std::ranges::sort(candidates, [](auto a, auto b) { return a.mass * 10 + a.digit < b.mass * 10 + b.digit; });
-    return candidates;
-}
 
 // Every listed digit struck from every listed mass.
 std::vector<Candidate> strikes(std::initializer_list<int> masses, std::initializer_list<int> digits)
