@@ -73,7 +73,13 @@ struct Fixture {
 
 // Four bivalue masses 12, 23, 34, 41 in a row of a rectangle.
 const Board kFourBivalues{{{rc(0, 0), "12"}, {rc(0, 5), "23"}, {rc(4, 5), "34"}, {rc(4, 8), "41"}}, {}};
+// Loops of bivalue masses of three, four and six masses: 6, 8 and 12 links, each exactly on a
+// mark of the length's price (sudoku/chainLength.h), so a loop counted one link longer costs
+// 0.1 more.
+const Board kBivalueTriangle{{{rc(0, 0), "12"}, {rc(0, 4), "23"}, {rc(0, 8), "31"}}, {}};
 const Board kBivalueLoop{{{rc(0, 0), "12"}, {rc(0, 4), "23"}, {rc(4, 4), "34"}, {rc(4, 0), "41"}}, {}};
+const Board kSixBivalueLoop{
+    {{rc(0, 0), "12"}, {rc(0, 4), "23"}, {rc(4, 4), "34"}, {rc(4, 8), "45"}, {rc(8, 8), "56"}, {rc(8, 0), "61"}}, {}};
 // Digit 1 has two places in rows 0, 3 and 6 only: r0c0=r0c4, r3c4=r3c7, r6c7=r6c1.
 const Board kThreeStrongLinks{{},
                               {{houses::rowHouse(0), {rc(0, 0), rc(0, 4)}},
@@ -109,6 +115,27 @@ const std::vector<Fixture>& fixtures()
                  restOfHouse(houses::columnHouse(4), 3, rc(0, 4), rc(4, 4)),
                  restOfHouse(houses::rowHouse(4), 4, rc(4, 4), rc(4, 0)),
                  restOfHouse(houses::columnHouse(0), 1, rc(4, 0), rc(0, 0))})},
+        {"XY-cycle of three", [](const auto& m) { return findCycle(m, Technique::XYCycle); }, kBivalueTriangle,
+         Technique::XYCycle, 66,
+         // The loop is a naked triple: the rest of its row loses all three digits.
+         [] {
+             std::vector<Candidate> struck;
+             for (int column : {1, 2, 3, 5, 6, 7}) {
+                 for (int digit : {1, 2, 3}) {
+                     struck.push_back({rc(0, column), digit});
+                 }
+             }
+             return struck;
+         }()},
+        {"XY-cycle of six", [](const auto& m) { return findCycle(m, Technique::XYCycle); }, kSixBivalueLoop,
+         Technique::XYCycle, 68,
+         joined({restOfHouse(houses::rowHouse(0), 2, rc(0, 0), rc(0, 4)),
+                 restOfHouse(houses::columnHouse(4), 3, rc(0, 4), rc(4, 4)),
+                 restOfHouse(houses::rowHouse(4), 4, rc(4, 4), rc(4, 8)),
+                 restOfHouse(houses::columnHouse(8), 5, rc(4, 8), rc(8, 8)),
+                 restOfHouse(houses::rowHouse(8), 6, rc(8, 8), rc(8, 0)),
+                 restOfHouse(houses::columnHouse(0), 1, rc(8, 0), rc(0, 0))})},
+        // Four links, on the first mark.
         {"X-cycle", [](const auto& m) { return findCycle(m, Technique::XCycle); }, kOneDigitLoop, Technique::XCycle, 65,
          joined({restOfHouse(houses::columnHouse(0), 1, rc(0, 0), rc(4, 0)),
                  restOfHouse(houses::columnHouse(4), 1, rc(0, 4), rc(4, 4))})},
