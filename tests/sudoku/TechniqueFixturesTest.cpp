@@ -480,3 +480,25 @@ TEST(TechniqueFixtures, UniqueRectangleNeedsTwoBoxes)
     }
     EXPECT_FALSE(techniques::findUniqueRectangle(marks));
 }
+
+// A VWXYZ-Wing costs least with a set of bivalue masses or with one mass holding all five
+// digits, most with a mass of three: the set r0c0 {12}, r0c1 {23}, r0c2 {34} and r0c4, the only
+// place of 5, which the bivalue mass r1c4 {15} sees.
+TEST(TechniqueFixtures, VWXYZWingPriceFollowsTheSetsLargestMass)
+{
+    const struct {
+        const char* digits;
+        int price;
+    } cases[] = {{"45", 63}, {"345", 64}, {"2345", 63}, {"12345", 62}};
+    for (const auto& [digits, price] : cases) {
+        PencilMarks marks = open();
+        keep(marks, rc(0, 0), "12");
+        keep(marks, rc(0, 1), "23");
+        keep(marks, rc(0, 2), "34");
+        keep(marks, rc(0, 4), digits);
+        keep(marks, rc(1, 4), "15");
+        const auto step = techniques::findWing(marks, 5);
+        ASSERT_TRUE(step) << digits;
+        EXPECT_EQ(step->price(), price) << digits;
+    }
+}
