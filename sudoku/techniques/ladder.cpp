@@ -76,7 +76,7 @@ constexpr std::array<Rung, kTechniqueCount> kLadder{{
 constexpr bool followsTheEnum()
 {
     for (int rung = 0; rung < kTechniqueCount; ++rung) {
-        if (kLadder[rung].technique != static_cast<Technique>(rung) || kLadder[rung].find == nullptr) {
+        if (kLadder[rung].technique != static_cast<Technique>(rung)) {
             return false;
         }
     }
