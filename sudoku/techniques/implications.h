@@ -123,6 +123,9 @@ private:
     Literals derived_;
     std::array<std::uint16_t, kLiterals> parentStart_{};
     std::array<std::uint8_t, kLiterals> parentCount_{};
+    // For a literal struck by a contradiction one level down, the links of that nested chain,
+    // which count toward every chain resting on it.
+    std::array<std::uint16_t, kLiterals> nestedLinks_{};
     std::array<std::int16_t, kLiterals * 8> parentPool_{};
     int poolSize_ = 0;
     std::array<std::int16_t, kLiterals> queue_{};
