@@ -300,7 +300,7 @@ bool Implications::nestedContradictions()
 {
     const ChainBoard now = boardAfter();
     if (!nested_) {
-        nested_ = std::make_unique<Implications>(now, Rules::dynamicPlus(rules_.nesting - 1));
+        nested_ = std::make_unique<Implications>(now, Rules::nestedIn(rules_.nesting));
     } else {
         nested_->rebase(now);
     }

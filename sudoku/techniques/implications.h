@@ -69,6 +69,12 @@ struct Rules {
     static Rules mixed() { return {}; }
     static Rules dynamicChains() { return {true, true, true, true, false, 0}; }
     static Rules dynamicPlus(int nesting) { return {true, true, true, true, true, nesting}; }
+    // The reasoning one level down from dynamicPlus(nesting): plain forcing chains under the
+    // first level, dynamic ones under the second, then dynamicPlus one level shallower each.
+    static Rules nestedIn(int nesting)
+    {
+        return nesting == 1 ? mixed() : nesting == 2 ? dynamicChains() : dynamicPlus(nesting - 3);
+    }
 };
 
 class Implications {
