@@ -2,6 +2,7 @@
 
 #include "sudoku/Level.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -34,8 +35,11 @@ Spread::Spread(int level, int wanted)
         parts_.push_back({share.maxRating, room});
         given += room;
     }
-    // What rounding down left over goes to the easiest part, the commonest.
-    parts_.front().room += wanted - given;
+    // What rounding down left over goes to the largest share, the commonest part (the first of
+    // them), so a small pool never waits on a rare part.
+    std::max_element(parts_.begin(), parts_.end(), [](const Part& a, const Part& b) {
+        return a.room < b.room;
+    })->room += wanted - given;
 }
 
 bool Spread::take(int rating)
