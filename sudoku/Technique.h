@@ -53,6 +53,7 @@ enum class Technique {
     ForcingChain,
     BidirectionalCycle,
     TUVWXYZWing,
+    AlignedTripletExclusion,
     NishioForcingChain,
     CellForcingChain,
     RegionForcingChain,

@@ -66,6 +66,7 @@ constexpr std::array<Rung, kTechniqueCount> kLadder{{
     {Technique::ForcingChain, "forcing chain", 70, with<findAlternatingChain, Technique::ForcingChain>},
     {Technique::BidirectionalCycle, "bidirectional cycle", 70, with<findCycle, Technique::BidirectionalCycle>},
     {Technique::TUVWXYZWing, "TUVWXYZ-Wing", 75, with<findWing, 7>},
+    {Technique::AlignedTripletExclusion, "aligned triplet exclusion", 75, findAlignedTripletExclusion},
     {Technique::NishioForcingChain, "Nishio forcing chain", 75, findNishioForcingChain},
     {Technique::CellForcingChain, "cell forcing chain", 80, findCellForcingChain},
     {Technique::RegionForcingChain, "region forcing chain", 80, findRegionForcingChain},

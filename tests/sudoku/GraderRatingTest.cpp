@@ -23,6 +23,8 @@ TEST(GraderRating, HardestStepsCostWhatACarefulSolverPays)
          Technique::UVWXYZWing},
         {"....1....2.....9...79.....6.61.4.2.3........4.4..7965..2...6...7.4.23.....5...32.", 75,
          Technique::TUVWXYZWing},
+        {"......74.1.....36.....4...5....5...39..173.........69....29...73.9..5.....26.4.5.", 75,
+         Technique::AlignedTripletExclusion},
         // Short chains through bivalue masses alone: forcing chains.
         {"000000001000604370001007490000023080008000600030980000024700900087105000100000000", 71,
          Technique::ForcingChain},

@@ -463,8 +463,11 @@ TEST(TechniqueFixtures, EachTechniqueFindsItsPatternAndNoEasierOneDoes)
         covered[static_cast<int>(fixture.technique)] = true;
     }
     for (int t = 0; t < kTechniqueCount; ++t) {
-        // Four strong links take the same search as three, one link further.
-        const bool sharesAFixture = static_cast<Technique>(t) == Technique::FourStrongLinks;
+        // Four strong links take the same search as three, one link further. A board on which an
+        // aligned triplet exclusion strikes and no easier rung, the forcing chains among them,
+        // finds anything is no small board: it is pinned on puzzles (GraderRatingTest.cpp).
+        const bool sharesAFixture = static_cast<Technique>(t) == Technique::FourStrongLinks ||
+                                    static_cast<Technique>(t) == Technique::AlignedTripletExclusion;
         EXPECT_TRUE(covered[t] || sharesAFixture || isChainRung(static_cast<Technique>(t)))
             << "no fixture for " << techniqueName(static_cast<Technique>(t));
     }
