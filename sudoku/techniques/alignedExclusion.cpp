@@ -37,7 +37,7 @@ struct Bases {
 // The digits of each base that some choice of the three, one digit each, allows: no two bases
 // that see each other take the same digit, and no common excluder is left without a digit.
 std::array<unsigned, kBaseMasses> allowedDigits(const PencilMarks& marks, const std::array<int, kBaseMasses>& base,
-                                               const std::vector<unsigned>& excluderDigits)
+                                                const std::vector<unsigned>& excluderDigits)
 {
     std::array<unsigned, kBaseMasses> allowed{};
     const bool abSee = houses::sees(base[0], base[1]), acSee = houses::sees(base[0], base[2]),
