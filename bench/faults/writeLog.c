@@ -326,3 +326,23 @@ int unlink(const char* path)
         KEEPING_ERRNO(on_names(OP_UNLINK, AT_FDCWD, path, AT_FDCWD, NULL));
     return result;
 }
+
+int unlinkat(int dirfd, const char* path, int flags)
+{
+    int result = NEXT(unlinkat)(dirfd, path, flags);
+    if (result == 0 && !(flags & AT_REMOVEDIR))
+        KEEPING_ERRNO(on_names(OP_UNLINK, dirfd, path, AT_FDCWD, NULL));
+    return result;
+}
+
+/* C's remove, as std::remove and std::filesystem::remove call it: the C library's own unlink
+ * inside it is not seen. A folder removed is no file of the replay's. */
+int remove(const char* path)
+{
+    struct stat status;
+    int was_file = lstat(path, &status) == 0 && !S_ISDIR(status.st_mode);
+    int result = NEXT(remove)(path);
+    if (result == 0 && was_file)
+        KEEPING_ERRNO(on_names(OP_UNLINK, AT_FDCWD, path, AT_FDCWD, NULL));
+    return result;
+}

@@ -5,11 +5,16 @@ The disk's model, a conservative file system:
 - a file's bytes and size reach the disk at its fsync (or fdatasync); a file made during the
   run holds nothing until then;
 - a name made, replaced or removed (open with O_CREAT, rename, unlink) reaches the disk at the
-  folder's fsync, or at the fsync of the file it names;
+  folder's fsync, and only then: a file synced under a new name may still be missing, or under
+  its old name;
 - at a cut, what was not yet made durable is gone ("flushed"), or all of it made it to the disk
   as dm-log-writes replays a prefix ("written"), or, as a disk cache writes in any order, a
-  random part of each file's writes since its last fsync ("some").
-Records of the campaign's own ("mark") say how many moves the game had confirmed by then.
+  random part of each file's writes since its last fsync ("some"), or a random part of the
+  512-byte sectors of each such write, so a write lands torn ("torn"). In the last two the
+  folder's changes since its fsync reach the disk in order, up to a random one, as a journal
+  commits them.
+Records of the campaign's own ("mark") say how many of the boards shown the game had gone on
+from by then.
 """
 
 import os
@@ -18,11 +23,12 @@ import struct
 HEADER = struct.Struct("<IiiIIIq")
 OPEN, CLOSE, WRITE, TRUNCATE, SYNC, RENAME, UNLINK, MARK = range(1, 9)
 FOLDER = "folder"
-MODES = ("flushed", "written", "some")
+MODES = ("flushed", "written", "some", "torn")
+SECTOR = 512
 
 
 def append_mark(log, confirmed):
-    """Appends a mark to the log: the game has confirmed `confirmed` moves."""
+    """Appends a mark to the log: the game has gone on from `confirmed` boards."""
     descriptor = os.open(log, os.O_WRONLY | os.O_APPEND)
     try:
         os.write(descriptor, HEADER.pack(MARK, -1, 0, 0, 0, 0, confirmed))
@@ -66,17 +72,30 @@ class File:
         self.durable = bytes(self.content)
         self.unsynced = []
 
-    def partly_written(self, rng):
-        """The durable bytes with a random part of the writes since, in their order."""
+    def partly_written(self, rng, torn):
+        """The durable bytes with a random part of the writes since, in their order: whole
+        writes, or when `torn`, each write's 512-byte sectors one by one."""
         kept = File(self.durable)
         for offset, data in self.unsynced:
-            if rng.random() >= 0.5:
-                continue
             if data is None:
-                kept.truncate(offset)
-            else:
-                kept.write(offset, data)
+                if rng.random() < 0.5:
+                    kept.truncate(offset)
+                continue
+            for start, piece in sectors(offset, data) if torn else [(offset, data)]:
+                if rng.random() < 0.5:
+                    kept.write(start, piece)
         return bytes(kept.content)
+
+
+def sectors(offset, data):
+    """(offset, bytes) of a write cut at the disk's sector bounds."""
+    pieces = []
+    at = 0
+    while at < len(data):
+        end = min(len(data), (offset + at) // SECTOR * SECTOR + SECTOR - offset)
+        pieces.append((offset + at, data[at:end]))
+        at = end
+    return pieces
 
 
 class Disk:
@@ -89,7 +108,9 @@ class Disk:
             if os.path.isfile(path) and not os.path.islink(path):
                 self.names[name] = File(open(path, "rb").read())
         self.durable_names = dict(self.names)
-        self.pending = []  # (name, file now there or None, file there before or None)
+        # The folder's changes since its fsync, each a list of (name, file now there or None);
+        # a rename is one change, as a journal commits it whole.
+        self.pending = []
         self.descriptors = {}
         self.confirmed = 0
 
@@ -106,8 +127,8 @@ class Disk:
             self.sync(self.descriptors[fd])
         elif op == RENAME:
             self.rename(name, name2)
-        elif op == UNLINK:
-            self.rename_to(name, None)
+        elif op == UNLINK and name in self.names:  # else a file the log never saw made (mkstemp's)
+            self.change([(name, None)])
         elif op == MARK:
             self.confirmed = offset
 
@@ -116,54 +137,49 @@ class Disk:
             self.descriptors[fd] = FOLDER
             return
         if name not in self.names:
-            self.rename_to(name, File())
+            self.change([(name, File())])
         elif flags & os.O_TRUNC:
             self.names[name].truncate(0)
         self.descriptors[fd] = self.names[name]
 
     def rename(self, source, target):
-        if source.startswith("/"):
-            raise ValueError("%s came from outside the folder: its bytes are not in the log" % source)
-        moved = self.names.get(source)
-        self.rename_to(source, None)
-        if not target.startswith("/"):
-            self.rename_to(target, moved)
+        if source.startswith("/") or source not in self.names:
+            raise ValueError("%s came from outside the folder or the log: its bytes are not in it" % source)
+        moved = self.names[source]
+        self.change([(source, None)] + ([] if target.startswith("/") else [(target, moved)]))
 
-    def rename_to(self, name, file):
-        before = self.names.pop(name, None)
-        if before is None and file is None:
-            return  # a file the log never saw made (mkstemp's, made inside the C library)
-        if file is not None:
-            self.names[name] = file
-        self.pending.append((name, file, before))
+    def change(self, names):
+        """Names made, replaced or removed, as the game sees them at once and the disk at the folder's fsync."""
+        self.pending.append(names)
+        self.put(self.names, names)
 
     def sync(self, file):
         if file is FOLDER:
-            for name, now, _ in self.pending:
-                self.make_durable(name, now)
+            for names in self.pending:
+                self.put(self.durable_names, names)
             self.pending = []
-            return
-        file.sync()
-        for change in [c for c in self.pending if c[1] is file or (c[1] is None and c[2] is file)]:
-            if change in self.pending:
-                self.make_durable(change[0], change[1])
-                at = self.pending.index(change)
-                # Older changes of the name are overtaken by this one.
-                self.pending = [c for i, c in enumerate(self.pending) if i > at or c[0] != change[0]]
-
-    def make_durable(self, name, file):
-        if file is None:
-            self.durable_names.pop(name, None)
         else:
-            self.durable_names[name] = file
+            file.sync()
+
+    @staticmethod
+    def put(folder, names):
+        """Applies a change of names to a folder's name -> file."""
+        for name, file in names:
+            if file is None:
+                folder.pop(name, None)
+            else:
+                folder[name] = file
 
     def after_cut(self, mode, rng):
         """name -> bytes: the folder as the next start finds it after a cut here."""
         if mode == "written":
             return {name: bytes(file.content) for name, file in self.names.items()}
-        if mode == "some":
-            return {name: file.partly_written(rng) for name, file in self.durable_names.items()}
-        return {name: file.durable for name, file in self.durable_names.items()}
+        if mode == "flushed":
+            return {name: file.durable for name, file in self.durable_names.items()}
+        names = dict(self.durable_names)
+        for change in self.pending[:rng.randint(0, len(self.pending))]:
+            self.put(names, change)
+        return {name: file.partly_written(rng, mode == "torn") for name, file in names.items()}
 
 
 def flush_points(log):
