@@ -122,7 +122,14 @@ bool BandBoard::solved() const { return isZero(state_.unsolved); }
 
 int BandBoard::branchMass(Rules rules) const { return formOf(rules).branchMass(state_); }
 
-unsigned BandBoard::candidatesAt(int mass) const { return portable::candidatesAt(state_, mass); }
+unsigned BandBoard::candidatesAt(int mass) const
+{
+    unsigned digits = 0;
+    for (int digit = 0; digit < 9; ++digit) {
+        digits |= ((state_.places[digit][mass / 27] >> (mass % 27)) & 1u) << digit;
+    }
+    return digits;
+}
 
 Grid BandBoard::toGrid() const
 {
