@@ -33,6 +33,13 @@ namespace x86 {
 
 using namespace portable;
 
+Lanes inBand(int band, std::uint32_t masses)
+{
+    Lanes lanes = {0, 0, 0, 0};
+    lanes[band] = masses;
+    return lanes;
+}
+
 // The entry points of one compiled form of the rules.
 struct RulesForm {
     bool (*propagate)(BandState&);
@@ -50,13 +57,6 @@ const RulesForm& formOf(BandBoard::Rules rules)
 #endif
     (void)rules;
     return kPortable;
-}
-
-Lanes inBand(int band, std::uint32_t masses)
-{
-    Lanes lanes = {0, 0, 0, 0};
-    lanes[band] = masses;
-    return lanes;
 }
 
 }  // namespace
@@ -103,16 +103,27 @@ BandBoard::BandBoard(const Grid& givens) : BandBoard()
 
 bool BandBoard::place(int mass, int digit)
 {
-    const int band = mass / 27;
-    const std::uint32_t bit = 1u << (mass % 27);
+    const int band = mass / 27, bit = mass % 27;
+    const std::uint32_t own = 1u << bit;
     Lanes& places = state_.places[digit - 1];
-    if (!(places[band] & bit)) {
+    if (!(places[band] & own)) {
         return false;
     }
-    removeFromOtherDigits(state_, digit - 1, inBand(band, bit));
-    const std::uint32_t row = kRowOfNine << (mass % 27 / 9 * 9);
-    places[band] = (places[band] & ~row) | bit;
-    state_.changed |= 1u << (digit - 1);
+    const std::uint32_t row = kRowOfNine << (bit / 9 * 9);
+    const std::uint32_t rowTriad = 7u << (bit / 3 * 3), columnTriad = kRowStarts << (bit % 9);
+    const Lanes taken = ~inBand(band, own);
+    unsigned changed = 0;
+    for (int other = 0; other < 9; ++other) {
+        const std::uint32_t before = state_.places[other][band], after = before & ~own, inRow = after & row;
+        state_.places[other] &= taken;
+        // A digit's rules look at its triads and at whether a row holds it once: only a digit
+        // for which the mass was the last of a triad, or the last but one of a row, needs them.
+        // (Without branches: which digits it is, is a coin toss for the branch predictor.)
+        const bool matters = ((after & rowTriad) == 0) | ((after & columnTriad) == 0) | ((inRow & (inRow - 1)) == 0);
+        changed |= static_cast<unsigned>(((before & own) != 0) & matters) << other;
+    }
+    places = (places & ~inBand(band, row)) | inBand(band, own);
+    state_.changed |= changed | 1u << (digit - 1);
     return true;
 }
 
