@@ -33,12 +33,15 @@ namespace x86 {
 
 using namespace portable;
 
-Lanes inBand(int band, std::uint32_t masses)
+// All lanes set in the band's, none in the others. (Made by a comparison: one lane written in
+// memory and the vector read back whole would stall the read.)
+Lanes bandLane(int band)
 {
-    Lanes lanes = {0, 0, 0, 0};
-    lanes[band] = masses;
-    return lanes;
+    const Lanes lanes = {0, 1, 2, 3};
+    return reinterpret_cast<Lanes>(lanes == static_cast<std::uint32_t>(band));
 }
+
+Lanes inBand(int band, std::uint32_t masses) { return bandLane(band) & masses; }
 
 // The entry points of one compiled form of the rules.
 struct RulesForm {
@@ -140,6 +143,15 @@ unsigned BandBoard::candidatesAt(int mass) const
         digits |= ((state_.places[digit][mass / 27] >> (mass % 27)) & 1u) << digit;
     }
     return digits;
+}
+
+int BandBoard::placesAmongPeers(int mass, int digit) const
+{
+    const int band = mass / 27, bit = mass % 27;
+    const Lanes column = Lanes{kRowStarts, kRowStarts, kRowStarts, 0} << (bit % 9);
+    const Lanes peers = inBand(band, kPeersInBand.at[bit]) | (column & ~bandLane(band));
+    const Lanes seen = state_.places[digit - 1] & peers;
+    return bitCount(seen[0]) + bitCount(seen[1]) + bitCount(seen[2]);
 }
 
 Grid BandBoard::toGrid() const

@@ -55,6 +55,8 @@ public:
     int branchMass(Rules rules = fastestRules()) const;
     // The digits still possible at a mass, bit d - 1 for digit d.
     unsigned candidatesAt(int mass) const;
+    // The places the digit still has in the row, column and box of the mass, but the mass.
+    int placesAmongPeers(int mass, int digit) const;
     // The digits of a solved board.
     Grid toGrid() const;
 

@@ -4,6 +4,8 @@
 #include "sudoku/Random.h"
 
 #include <array>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,8 @@ private:
         }
         if (random_) {
             random_->shuffle(std::span(digits.data(), options));
+        } else {
+            tryMostSeenFirst(board, mass, std::span(digits.data(), options));
         }
         for (int i = 0; i + 1 < options && count_ < limit_; ++i) {
             ++guesses_;
@@ -52,6 +56,24 @@ private:
         if (count_ < limit_) {
             board.place(mass, digits[options - 1]);
             descend(board);
+        }
+    }
+
+    // Where the board has many solutions the search ends sooner when a choice first tries the
+    // digit with most places among the mass's peers: placing it takes the most from them, so
+    // the rules carry it furthest. (A board with one solution is searched whole either way.)
+    static void tryMostSeenFirst(const BandBoard& board, int mass, std::span<int> digits)
+    {
+        std::array<int, 9> seen{};
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            seen[i] = board.placesAmongPeers(mass, digits[i]);
+        }
+        // Insertion sort, stable: digits of equal counts keep their order.
+        for (std::size_t i = 1; i < digits.size(); ++i) {
+            for (std::size_t j = i; j > 0 && seen[j] > seen[j - 1]; --j) {
+                std::swap(seen[j], seen[j - 1]);
+                std::swap(digits[j], digits[j - 1]);
+            }
         }
     }
 
