@@ -148,10 +148,7 @@ unsigned BandBoard::candidatesAt(int mass) const
 int BandBoard::placesAmongPeers(int mass, int digit) const
 {
     const int band = mass / 27, bit = mass % 27;
-    const Lanes column = Lanes{kRowStarts, kRowStarts, kRowStarts, 0} << (bit % 9);
-    const Lanes peers = inBand(band, kPeersInBand.at[bit]) | (column & ~bandLane(band));
-    const Lanes seen = state_.places[digit - 1] & peers;
-    return bitCount(seen[0]) + bitCount(seen[1]) + bitCount(seen[2]);
+    return bitCount(state_.places[digit - 1][band] & kPeersInBand.at[bit]);
 }
 
 Grid BandBoard::toGrid() const

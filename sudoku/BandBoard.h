@@ -50,12 +50,13 @@ public:
 
     bool solved() const;
     // The mass to branch on: of those with two candidates, the one with most open peers (see
-    // bandRules' mostConnected); with none, one with fewest candidates. Only when propagate()
-    // held and the board is not solved.
+    // bandRules' mostConnected); with none, the first with most candidates on an open board
+    // (more than 60 masses open), with fewest on another. Only when propagate() held and the
+    // board is not solved.
     int branchMass(Rules rules = fastestRules()) const;
     // The digits still possible at a mass, bit d - 1 for digit d.
     unsigned candidatesAt(int mass) const;
-    // The places the digit still has in the row, column and box of the mass, but the mass.
+    // The places the digit still has in the row and box of the mass, but the mass.
     int placesAmongPeers(int mass, int digit) const;
     // The digits of a solved board.
     Grid toGrid() const;

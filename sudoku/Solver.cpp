@@ -60,7 +60,7 @@ private:
     }
 
     // Where the board has many solutions the search ends sooner when a choice first tries the
-    // digit with most places among the mass's peers: placing it takes the most from them, so
+    // digit with most places in the mass's row and box: placing it takes the most from them, so
     // the rules carry it furthest. (A board with one solution is searched whole either way.)
     static void tryMostSeenFirst(const BandBoard& board, int mass, std::span<int> digits)
     {
@@ -92,6 +92,16 @@ private:
     long guesses_ = 0;
 };
 
+// How many of the nine digits the grid holds.
+int digitsGiven(const Grid& grid)
+{
+    unsigned digits = 0;
+    for (int mass = 0; mass < 81; ++mass) {
+        digits |= 1u << grid.at(mass);
+    }
+    return __builtin_popcount(digits >> 1);
+}
+
 }  // namespace
 
 int Solver::countSolutions(const Grid& grid, int limit, Grid* solution, long* guesses, BandBoard::Rules rules)
@@ -99,12 +109,15 @@ int Solver::countSolutions(const Grid& grid, int limit, Grid* solution, long* gu
     if (limit <= 0) {
         return 0;
     }
-    Search search(rules, limit, solution, nullptr);
+    // Two digits that no given holds can trade places in a solution, which makes another one:
+    // such a board has none or more than one, and "is it unique?" ends at the first.
+    const bool twins = limit == 2 && digitsGiven(grid) <= 7;
+    Search search(rules, twins ? 1 : limit, solution, nullptr);
     const int count = search.run(grid);
     if (guesses) {
         *guesses = search.guesses();
     }
-    return count;
+    return twins ? 2 * count : count;
 }
 
 bool Solver::solveRandomly(const Grid& grid, Random& random, Grid& solution, BandBoard::Rules rules)
