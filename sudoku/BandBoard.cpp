@@ -145,10 +145,17 @@ unsigned BandBoard::candidatesAt(int mass) const
     return digits;
 }
 
-int BandBoard::placesAmongPeers(int mass, int digit) const
+int BandBoard::mostSeenCandidate(int mass) const
 {
     const int band = mass / 27, bit = mass % 27;
-    return bitCount(state_.places[digit - 1][band] & kPeersInBand.at[bit]);
+    int best = 0, most = -1;
+    for (unsigned candidates = candidatesAt(mass); candidates; candidates &= candidates - 1) {
+        const int digit = __builtin_ctz(candidates);
+        const int seen = bitCount(state_.places[digit][band] & kPeersInBand.at[bit]);
+        best = seen > most ? digit + 1 : best;
+        most = seen > most ? seen : most;
+    }
+    return best;
 }
 
 Grid BandBoard::toGrid() const

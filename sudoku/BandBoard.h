@@ -56,8 +56,9 @@ public:
     int branchMass(Rules rules = fastestRules()) const;
     // The digits still possible at a mass, bit d - 1 for digit d.
     unsigned candidatesAt(int mass) const;
-    // The places the digit still has in the row and box of the mass, but the mass.
-    int placesAmongPeers(int mass, int digit) const;
+    // Of the digits still possible at the mass, the one with most places left in its row and
+    // box (the lowest of those), 1-9.
+    int mostSeenCandidate(int mass) const;
     // The digits of a solved board.
     Grid toGrid() const;
 

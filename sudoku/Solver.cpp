@@ -36,15 +36,19 @@ private:
             return;
         }
         const int mass = board.branchMass(rules_);
-        std::array<int, 9> digits{};
-        int options = 0;
-        for (unsigned candidates = board.candidatesAt(mass); candidates; candidates &= candidates - 1) {
-            digits[options++] = __builtin_ctz(candidates) + 1;
+        // Where the board has many solutions the search ends sooner when it tries first the
+        // digit with most places in the mass's row and box: placing it takes the most from them,
+        // so the rules carry it furthest. (A board with one solution is searched whole either way.)
+        const int first = random_ ? 0 : board.mostSeenCandidate(mass);
+        std::array<int, 9> digits{first};
+        int options = first ? 1 : 0;
+        for (unsigned left = board.candidatesAt(mass); left; left &= left - 1) {
+            if (const int digit = __builtin_ctz(left) + 1; digit != first) {
+                digits[options++] = digit;
+            }
         }
         if (random_) {
             random_->shuffle(std::span(digits.data(), options));
-        } else {
-            tryMostSeenFirst(board, mass, std::span(digits.data(), options));
         }
         for (int i = 0; i + 1 < options && count_ < limit_; ++i) {
             ++guesses_;
@@ -56,24 +60,6 @@ private:
         if (count_ < limit_) {
             board.place(mass, digits[options - 1]);
             descend(board);
-        }
-    }
-
-    // Where the board has many solutions the search ends sooner when a choice first tries the
-    // digit with most places in the mass's row and box: placing it takes the most from them, so
-    // the rules carry it furthest. (A board with one solution is searched whole either way.)
-    static void tryMostSeenFirst(const BandBoard& board, int mass, std::span<int> digits)
-    {
-        std::array<int, 9> seen{};
-        for (std::size_t i = 0; i < digits.size(); ++i) {
-            seen[i] = board.placesAmongPeers(mass, digits[i]);
-        }
-        // Insertion sort, stable: digits of equal counts keep their order.
-        for (std::size_t i = 1; i < digits.size(); ++i) {
-            for (std::size_t j = i; j > 0 && seen[j] > seen[j - 1]; --j) {
-                std::swap(seen[j], seen[j - 1]);
-                std::swap(digits[j], digits[j - 1]);
-            }
         }
     }
 
