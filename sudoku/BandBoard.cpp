@@ -43,6 +43,13 @@ Lanes bandLane(int band)
 
 Lanes inBand(int band, std::uint32_t masses) { return bandLane(band) & masses; }
 
+// The masses of the row, box and column of a mass (the bit of a band).
+Lanes peersOf(int band, int bit)
+{
+    const Lanes column = Lanes{kRowStarts, kRowStarts, kRowStarts, 0} << (bit % 9);
+    return inBand(band, kPeersInBand.at[bit]) | (column & ~bandLane(band));
+}
+
 // The entry points of one compiled form of the rules.
 struct RulesForm {
     bool (*propagate)(BandState&);
@@ -125,7 +132,8 @@ bool BandBoard::place(int mass, int digit)
         const bool matters = ((after & rowTriad) == 0) | ((after & columnTriad) == 0) | ((inRow & (inRow - 1)) == 0);
         changed |= static_cast<unsigned>(((before & own) != 0) & matters) << other;
     }
-    places = (places & ~inBand(band, row)) | inBand(band, own);
+    // The digit leaves the rest of the mass's row, box and column at once.
+    places = (places & ~peersOf(band, bit)) | inBand(band, own);
     state_.changed |= changed | 1u << (digit - 1);
     return true;
 }
