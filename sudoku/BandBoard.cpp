@@ -85,8 +85,9 @@ BandBoard::Rules BandBoard::fastestRules()
 BandBoard::BandBoard()
 {
     const Lanes everywhere = {kBandMasses, kBandMasses, kBandMasses, 0};
-    for (auto& places : state_.places) {
-        places = everywhere;
+    for (int digit = 0; digit < 9; ++digit) {
+        state_.places[digit] = everywhere;
+        state_.triads[digit] = triadsHolding(everywhere);
     }
     state_.unsolved = everywhere;
     state_.triadsDone = Lanes{0, 0, 0, 0};

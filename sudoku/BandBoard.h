@@ -13,6 +13,9 @@ struct BandState {
     // For each digit, the masses where it may still stand; a placed digit keeps its own bit.
     BandLanes places[9];
     BandLanes unsolved;
+    // For each digit, the triads that hold its places (bits as bandRules' triadsHolding), as its
+    // rules last left them: a digit whose places shrank since, inside the same triads, keeps them.
+    BandLanes triads[9];
     // The triads whose rule was applied once and for all (bits as bandRules' triadsHolding).
     BandLanes triadsDone;
     // The digits whose places shrank since their rules last ran (bit per digit).
