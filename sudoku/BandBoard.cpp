@@ -54,13 +54,14 @@ Lanes peersOf(int band, int bit)
 struct RulesForm {
     bool (*propagate)(BandState&);
     int (*branchMass)(const BandState&);
+    int (*mostSeenCandidate)(const BandState&, int);
 };
 
 const RulesForm& formOf(BandBoard::Rules rules)
 {
-    static constexpr RulesForm kPortable = {portable::propagate, portable::branchMass};
+    static constexpr RulesForm kPortable = {portable::propagate, portable::branchMass, portable::mostSeenCandidate};
 #if defined(NP_X86_RULES)
-    static constexpr RulesForm kX86 = {x86::propagate, x86::branchMass};
+    static constexpr RulesForm kX86 = {x86::propagate, x86::branchMass, x86::mostSeenCandidate};
     if (rules == BandBoard::Rules::X86WithSse41) {
         return kX86;
     }
@@ -154,18 +155,7 @@ unsigned BandBoard::candidatesAt(int mass) const
     return digits;
 }
 
-int BandBoard::mostSeenCandidate(int mass) const
-{
-    const int band = mass / 27, bit = mass % 27;
-    int best = 0, most = -1;
-    for (unsigned candidates = candidatesAt(mass); candidates; candidates &= candidates - 1) {
-        const int digit = __builtin_ctz(candidates);
-        const int seen = bitCount(state_.places[digit][band] & kPeersInBand.at[bit]);
-        best = seen > most ? digit + 1 : best;
-        most = seen > most ? seen : most;
-    }
-    return best;
-}
+int BandBoard::mostSeenCandidate(int mass, Rules rules) const { return formOf(rules).mostSeenCandidate(state_, mass); }
 
 Grid BandBoard::toGrid() const
 {

@@ -61,7 +61,7 @@ public:
     unsigned candidatesAt(int mass) const;
     // Of the digits still possible at the mass, the one with most places left in its row and
     // box (the lowest of those), 1-9.
-    int mostSeenCandidate(int mass) const;
+    int mostSeenCandidate(int mass, Rules rules = fastestRules()) const;
     // The digits of a solved board.
     Grid toGrid() const;
 

@@ -39,7 +39,7 @@ private:
         // Where the board has many solutions the search ends sooner when it tries first the
         // digit with most places in the mass's row and box: placing it takes the most from them,
         // so the rules carry it furthest. (A board with one solution is searched whole either way.)
-        const int first = random_ ? 0 : board.mostSeenCandidate(mass);
+        const int first = random_ ? 0 : board.mostSeenCandidate(mass, rules_);
         std::array<int, 9> digits{first};
         int options = first ? 1 : 0;
         for (unsigned left = board.candidatesAt(mass); left; left &= left - 1) {
