@@ -105,10 +105,15 @@ BandBoard::BandBoard(const Grid& givens) : BandBoard()
             anyGiven[mass / 27] |= 1u << (mass % 27);
         }
     }
-    // As place() does for each given: the other digits lose its mass, its digit the rest of its row.
+    // As place() does for each given: the other digits lose its mass, its digit the rest of its
+    // row, box and column.
+    const Lanes firstOfBox = {0111, 0111, 0111, 0};
     for (int digit = 0; digit < 9; ++digit) {
-        const Lanes givenRows = wholeRows(rowsHolding(given[digit]) >> 8);
-        state_.places[digit] = (state_.places[digit] & ~anyGiven & ~givenRows) | given[digit];
+        const Lanes columns = columnsHolding(given[digit]);
+        const Lanes boxes = (columns | columns >> 1 | columns >> 2) & firstOfBox;
+        const Lanes taken = wholeRows(rowsHolding(given[digit]) >> 8) |
+                            inEveryRow(columns | boxes | boxes << 1 | boxes << 2) | columnsOfOtherBands(given[digit]);
+        state_.places[digit] = (state_.places[digit] & ~anyGiven & ~taken) | given[digit];
     }
     state_.changed = (1u << 9) - 1;
 }
