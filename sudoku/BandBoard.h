@@ -30,7 +30,8 @@ struct BandState {
 // such pattern loses the digit. One table of the 512 patterns of a band's nine triads answers it
 // (pointing, claiming and hidden singles in rows and boxes at once); the same table does the
 // columns through the three boxes of each stack. A triad's three masses hold three different
-// digits: where only three can stand there, or three are sure to, the others are out.
+// digits: where only three can stand there, each leaves the rest of the triad's row (or column)
+// and box.
 class BandBoard {
 public:
     using Lanes = BandLanes;
