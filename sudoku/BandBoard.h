@@ -13,6 +13,9 @@ struct BandState {
     // For each digit, the masses where it may still stand; a placed digit keeps its own bit.
     BandLanes places[9];
     BandLanes unsolved;
+    // For each digit, the triads that hold its places (bits as bandRules' triadsHolding), as its
+    // rules last left them: a digit whose places shrank since, inside the same triads, keeps them.
+    BandLanes triads[9];
     // The triads whose rule was applied once and for all (bits as bandRules' triadsHolding).
     BandLanes triadsDone;
     // The digits whose places shrank since their rules last ran (bit per digit).
@@ -27,7 +30,8 @@ struct BandState {
 // such pattern loses the digit. One table of the 512 patterns of a band's nine triads answers it
 // (pointing, claiming and hidden singles in rows and boxes at once); the same table does the
 // columns through the three boxes of each stack. A triad's three masses hold three different
-// digits: where only three can stand there, or three are sure to, the others are out.
+// digits: where only three can stand there, each leaves the rest of the triad's row (or column)
+// and box.
 class BandBoard {
 public:
     using Lanes = BandLanes;
@@ -50,11 +54,15 @@ public:
 
     bool solved() const;
     // The mass to branch on: of those with two candidates, the one with most open peers (see
-    // bandRules' mostConnected); with none, one with fewest candidates. Only when propagate()
-    // held and the board is not solved.
+    // bandRules' mostConnected); with none, the first with most candidates on an open board
+    // (more than 60 masses open), with fewest on another. Only when propagate() held and the
+    // board is not solved.
     int branchMass(Rules rules = fastestRules()) const;
     // The digits still possible at a mass, bit d - 1 for digit d.
     unsigned candidatesAt(int mass) const;
+    // Of the digits still possible at the mass, the one with most places left in its row and
+    // box (the lowest of those), 1-9.
+    int mostSeenCandidate(int mass, Rules rules = fastestRules()) const;
     // The digits of a solved board.
     Grid toGrid() const;
 

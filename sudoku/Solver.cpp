@@ -4,6 +4,8 @@
 #include "sudoku/Random.h"
 
 #include <array>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -34,10 +36,16 @@ private:
             return;
         }
         const int mass = board.branchMass(rules_);
-        std::array<int, 9> digits{};
-        int options = 0;
-        for (unsigned candidates = board.candidatesAt(mass); candidates; candidates &= candidates - 1) {
-            digits[options++] = __builtin_ctz(candidates) + 1;
+        // Where the board has many solutions the search ends sooner when it tries first the
+        // digit with most places in the mass's row and box: placing it takes the most from them,
+        // so the rules carry it furthest. (A board with one solution is searched whole either way.)
+        const int first = random_ ? 0 : board.mostSeenCandidate(mass, rules_);
+        std::array<int, 9> digits{first};
+        int options = first ? 1 : 0;
+        for (unsigned left = board.candidatesAt(mass); left; left &= left - 1) {
+            if (const int digit = __builtin_ctz(left) + 1; digit != first) {
+                digits[options++] = digit;
+            }
         }
         if (random_) {
             random_->shuffle(std::span(digits.data(), options));
@@ -70,6 +78,16 @@ private:
     long guesses_ = 0;
 };
 
+// How many of the nine digits the grid holds.
+int digitsGiven(const Grid& grid)
+{
+    unsigned digits = 0;
+    for (int mass = 0; mass < 81; ++mass) {
+        digits |= 1u << grid.at(mass);
+    }
+    return __builtin_popcount(digits >> 1);
+}
+
 }  // namespace
 
 int Solver::countSolutions(const Grid& grid, int limit, Grid* solution, long* guesses, BandBoard::Rules rules)
@@ -77,12 +95,15 @@ int Solver::countSolutions(const Grid& grid, int limit, Grid* solution, long* gu
     if (limit <= 0) {
         return 0;
     }
-    Search search(rules, limit, solution, nullptr);
+    // Two digits that no given holds can trade places in a solution, which makes another one:
+    // such a board has none or more than one, and "is it unique?" ends at the first.
+    const bool twins = limit == 2 && digitsGiven(grid) <= 7;
+    Search search(rules, twins ? 1 : limit, solution, nullptr);
     const int count = search.run(grid);
     if (guesses) {
         *guesses = search.guesses();
     }
-    return count;
+    return twins ? 2 * count : count;
 }
 
 bool Solver::solveRandomly(const Grid& grid, Random& random, Grid& solution, BandBoard::Rules rules)

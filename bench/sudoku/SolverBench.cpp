@@ -13,17 +13,19 @@
 #include <algorithm>
 #include <memory>
 
-// Solving with uniqueness checked (the search goes on for a second solution), one puzzle an
-// iteration, round the set: "Solve/" with the fastest form of the board's rules this processor
-// runs, "SolvePortable/" with the portable one (the browser's), and, in a build beside tdoku
-// (NP_WITH_TDOKU, see compare-tdoku), "Tdoku/" on the same puzzles. The counter guesses_per_puzzle
-// is each solver's own count of guesses, taken over the set once, outside the timing.
+// Solving with uniqueness checked (counting up to two solutions), one board an iteration, round
+// the set: "Solve/" with the fastest form of the board's rules this processor runs,
+// "SolvePortable/" with the portable one (the browser's), and, in a build beside tdoku
+// (NP_WITH_TDOKU, see compare-tdoku), "Tdoku/" on the same boards. Every board of a set has the
+// set's count of solutions (one for a puzzle, two where givens were taken, none where a wrong
+// one was added), checked once outside the timing, where the counter guesses_per_puzzle takes
+// each solver's own count of guesses.
 
 namespace {
 
 using Puzzles = std::shared_ptr<const std::vector<Grid>>;
 
-void solveRoundTheSet(benchmark::State& state, const std::vector<Grid>& puzzles, BandBoard::Rules rules)
+void solveRoundTheSet(benchmark::State& state, const std::vector<Grid>& puzzles, int count, BandBoard::Rules rules)
 {
     if (puzzles.empty()) {
         state.SkipWithError("puzzle set not found");
@@ -32,8 +34,8 @@ void solveRoundTheSet(benchmark::State& state, const std::vector<Grid>& puzzles,
     long guesses = 0;
     for (const auto& puzzle : puzzles) {
         long mine = 0;
-        if (Solver::countSolutions(puzzle, 2, nullptr, &mine, rules) != 1) {
-            state.SkipWithError(("not one solution: " + puzzle.toString()).c_str());
+        if (Solver::countSolutions(puzzle, 2, nullptr, &mine, rules) != count) {
+            state.SkipWithError(("another count of solutions: " + puzzle.toString()).c_str());
             return;
         }
         guesses += mine;
@@ -45,10 +47,11 @@ void solveRoundTheSet(benchmark::State& state, const std::vector<Grid>& puzzles,
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["guesses_per_puzzle"] = static_cast<double>(guesses) / static_cast<double>(puzzles.size());
+    state.counters["boards"] = static_cast<double>(puzzles.size());
 }
 
 #if defined(NP_WITH_TDOKU)
-void tdokuRoundTheSet(benchmark::State& state, const std::vector<Grid>& puzzles)
+void tdokuRoundTheSet(benchmark::State& state, const std::vector<Grid>& puzzles, int count)
 {
     if (puzzles.empty()) {
         state.SkipWithError("puzzle set not found");
@@ -65,8 +68,8 @@ void tdokuRoundTheSet(benchmark::State& state, const std::vector<Grid>& puzzles)
     std::size_t guesses = 0;
     for (const auto& text : texts) {
         std::size_t mine = 0;
-        if (TdokuSolverDpllTriadSimd(text.c_str(), 2, 0, solution, &mine) != 1) {
-            state.SkipWithError(("tdoku: not one solution: " + text).c_str());
+        if (TdokuSolverDpllTriadSimd(text.c_str(), 2, 0, solution, &mine) != static_cast<std::size_t>(count)) {
+            state.SkipWithError(("tdoku: another count of solutions: " + text).c_str());
             return;
         }
         guesses += mine;
@@ -79,34 +82,43 @@ void tdokuRoundTheSet(benchmark::State& state, const std::vector<Grid>& puzzles)
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["guesses_per_puzzle"] = static_cast<double>(guesses) / static_cast<double>(texts.size());
+    state.counters["boards"] = static_cast<double>(texts.size());
 }
 #endif
 
-void registerSet(const std::string& name, std::vector<Grid> grids, bool sideBySide)
+void registerSet(const std::string& name, std::vector<Grid> grids, int count, bool sideBySide)
 {
     const Puzzles puzzles = std::make_shared<const std::vector<Grid>>(std::move(grids));
-    benchmark::RegisterBenchmark(("Solve/" + name).c_str(), [puzzles](benchmark::State& state) {
-        solveRoundTheSet(state, *puzzles, BandBoard::fastestRules());
+    benchmark::RegisterBenchmark(("Solve/" + name).c_str(), [puzzles, count](benchmark::State& state) {
+        solveRoundTheSet(state, *puzzles, count, BandBoard::fastestRules());
     });
     if (!sideBySide) {
         return;
     }
-    benchmark::RegisterBenchmark(("SolvePortable/" + name).c_str(), [puzzles](benchmark::State& state) {
-        solveRoundTheSet(state, *puzzles, BandBoard::Rules::Portable);
+    benchmark::RegisterBenchmark(("SolvePortable/" + name).c_str(), [puzzles, count](benchmark::State& state) {
+        solveRoundTheSet(state, *puzzles, count, BandBoard::Rules::Portable);
     });
 #if defined(NP_WITH_TDOKU)
-    benchmark::RegisterBenchmark(("Tdoku/" + name).c_str(),
-                                 [puzzles](benchmark::State& state) { tdokuRoundTheSet(state, *puzzles); });
+    benchmark::RegisterBenchmark(("Tdoku/" + name).c_str(), [puzzles, count](benchmark::State& state) {
+        tdokuRoundTheSet(state, *puzzles, count);
+    });
 #endif
 }
 
 [[maybe_unused]] const bool registered = [] {
-    for (const char* set : {"17_clue", "magictour_top1465"}) {
-        registerSet(set, readPuzzleFile(puzzleSetPath(std::string(set) + ".txt")), true);
+    const auto seventeen = readPuzzleFile(puzzleSetPath("17_clue.txt"));
+    registerSet("17_clue", seventeen, 1, true);
+    registerSet("magictour_top1465", readPuzzleFile(puzzleSetPath("magictour_top1465.txt")), 1, true);
+    registerSet("top1465_hardest500", readPuzzleFile(benchFilePath("top1465_hardest500.txt")), 1, true);
+    registerSet("top1465_rated_9_up", readRatedAtLeast(ratingsPath("magictour_top1465.tsv"), 9.0), 1, true);
+    const std::vector<Grid> some(seventeen.begin(), seventeen.begin() + std::min<std::size_t>(seventeen.size(), 4000));
+    for (const int givens : {16, 14, 7}) {
+        registerSet("givens_" + std::to_string(givens), withFewerGivens(some, givens), 2, true);
     }
-    registerSet("top1465_hardest500", readPuzzleFile(benchFilePath("top1465_hardest500.txt")), true);
+    registerSet("empty_board", {Grid{}}, 2, true);
+    registerSet("no_solution", withOneWrongGiven(some), 0, true);
     for (const auto& rule : kLevels) {
-        registerSet(std::string(rule.key), readLevelPool(std::string(rule.key)), false);
+        registerSet(std::string(rule.key), readLevelPool(std::string(rule.key)), 1, false);
     }
     return true;
 }();

@@ -186,6 +186,28 @@ TEST(Solver, CountsTwoWhenAClueOfAMinimalPuzzleIsTaken)
     }
 }
 
+// Where two digits are in no given, the search stops at the first solution: the two trade
+// places in it for a second. The full count, past two, must agree, in both forms.
+TEST(Solver, CountsTwoWhereTwoDigitsAreInNoGiven)
+{
+    const auto puzzles = readPuzzleSet("17_clue.txt", 200);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        Grid board = puzzles[i];
+        const int gone[] = {static_cast<int>(i % 9) + 1, static_cast<int>((i + 4) % 9) + 1};
+        for (int mass = 0; mass < 81; ++mass) {
+            if (board.at(mass) == gone[0] || board.at(mass) == gone[1]) {
+                board.set(mass, 0);
+            }
+        }
+        for (const auto form : {BandBoard::Rules::Portable, BandBoard::fastestRules()}) {
+            Grid solution;
+            EXPECT_EQ(Solver::countSolutions(board, 2, &solution, nullptr, form), 2) << board.toString();
+            EXPECT_EQ(Solver::countSolutions(board, 3, nullptr, nullptr, form), 3) << board.toString();
+            expectSolves(board, solution);
+        }
+    }
+}
+
 // The generator's random filling takes the same road in both forms: a seed makes one grid.
 TEST(Solver, RandomFillingIsTheSameInBothForms)
 {
