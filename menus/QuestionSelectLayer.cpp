@@ -73,6 +73,19 @@ std::string timeText(const RowMap& row)
     return clockText(static_cast<float>(integerOf(row, "time")));
 }
 
+// What a screen reader says of a row: its number, and whether it is under way or cleared in what time.
+std::string spokenRow(int number, const RowMap& row)
+{
+    switch (integerOf(row, "status")) {
+        case kStatusCleared:
+            return LocalizedFormat("reader_question_cleared", {number, timeText(row)});
+        case kStatusPlaying:
+            return LocalizedFormat("reader_question_playing", {number});
+        default:
+            return LocalizedFormat("reader_question_new", {number});
+    }
+}
+
 }  // namespace
 
 engine::Scene* QuestionSelectLayer::createScene(category_t category, int offsetIdx)
@@ -393,6 +406,9 @@ engine::TableViewCell* QuestionSelectLayer::tableCellAtIndex(engine::TableView* 
     star->setPosition(kStarRight - shift, 10);
     cell->addChild(star);
 
+    // In Edit a row's reset button is reached on its own.
+    if (!isEditMode)
+        cell->setAccessible(engine::AccessibleRole::ListRow, spokenRow(index + 1, row));
     if (isEditMode) {
         auto* resetButton = engine::Button::create("button.png");
         resetButton->setName("reset");
