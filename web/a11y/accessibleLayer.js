@@ -1,0 +1,152 @@
+// The accessible layer: what the game's screen shows, as elements a screen reader can read and
+// activate (buttons, the rows of a list, the board's squares row by row, texts, the clock, a
+// dialog with its text and buttons). The game tells it each time what can be reached changes
+// (web/a11y/accessibleMirror.cpp); activating an element is a tap on its node. The layer is
+// hidden from sight, behind the canvas, so it never stands over the game.
+'use strict';
+
+(() => {
+  const layer = document.createElement('div');
+  layer.id = 'accessible-layer';
+  layer.style.cssText = 'position: fixed; left: 0; top: 0; width: 1px; height: 1px; overflow: hidden; ' +
+    'clip-path: inset(50%); white-space: nowrap; z-index: -1;';
+  document.body.appendChild(layer);
+
+  const elements = new Map();  // id -> element, kept while its node stays
+  let items = [];
+
+  function make(role) {
+    if (role === 'button') return document.createElement('button');
+    if (role === 'text') return document.createElement('p');
+    const element = document.createElement('div');
+    if (role === 'row') {
+      element.setAttribute('role', 'listitem');
+      element.appendChild(document.createElement('button'));
+    } else if (role === 'cell') {
+      element.setAttribute('role', 'gridcell');
+      element.tabIndex = 0;
+    } else if (role === 'dialog') {
+      element.setAttribute('role', 'dialog');
+      element.setAttribute('aria-modal', 'true');
+    } else {
+      element.setAttribute('role', role);  // timer, grid
+    }
+    return element;
+  }
+
+  function elementFor({id, role, name}) {
+    let element = elements.get(id);
+    if (!element || element.dataset.role !== role) {
+      element = make(role);
+      element.dataset.role = role;
+      element.dataset.id = id;
+      elements.set(id, element);
+    }
+    const named = role === 'row' ? element.firstChild : element;
+    if (role === 'dialog' || role === 'grid') {
+      if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+    } else if (named.textContent !== name) {
+      named.textContent = name;
+    }
+    return element;
+  }
+
+  // Moving an element takes the reader's focus off it: children are only put in place when
+  // they differ.
+  function arrange(container, children) {
+    const now = [...container.children];
+    if (now.length !== children.length || now.some((child, index) => child !== children[index])) {
+      container.replaceChildren(...children);
+    }
+  }
+
+  // Rows of a list that follow one another go in a list of their own; the squares of a grid,
+  // in rows by their top edge. A group is known by its first member, so it stays as they do.
+  const groups = new Map();
+
+  function groupOf(kind, first) {
+    const key = `${kind} ${first.id}`;
+    let group = groups.get(key);
+    if (!group) {
+      group = document.createElement('div');
+      group.setAttribute('role', kind);
+      groups.set(key, group);
+    }
+    group.seen = true;
+    return group;
+  }
+
+  function groupedChildren(inside) {
+    const children = [];
+    let members = null, lineKey = null;
+    for (const item of inside) {
+      const element = elementFor(item);
+      const kind = item.role === 'row' ? 'list' : item.role === 'cell' ? 'row' : null;
+      const key = kind === 'row' ? `row ${item.top}` : kind;
+      if (kind === null) {
+        lineKey = null;
+        children.push(element);
+        continue;
+      }
+      if (key !== lineKey) {
+        lineKey = key;
+        members = [];
+        children.push({group: groupOf(kind, item), members});
+      }
+      members.push(element);
+    }
+    return children.map(child => {
+      if (!child.group) return child;
+      arrange(child.group, child.members);
+      return child.group;
+    });
+  }
+
+  function render() {
+    const hadFocus = layer.contains(document.activeElement);
+    const byParent = new Map();
+    for (const item of items) {
+      if (!byParent.has(item.parent)) byParent.set(item.parent, []);
+      byParent.get(item.parent).push(item);
+    }
+    const seen = new Set(items.map(item => item.id));
+    for (const id of [...elements.keys()]) if (!seen.has(id)) elements.delete(id);
+    for (const group of groups.values()) group.seen = false;
+    for (const item of items) {
+      if (item.role === 'dialog' || item.role === 'grid') arrange(elementFor(item), groupedChildren(byParent.get(item.id) || []));
+    }
+    arrange(layer, groupedChildren(byParent.get(0) || []));
+    for (const [key, group] of [...groups]) if (!group.seen) groups.delete(key);
+    // The screen changed under the reader's focus: it goes to the first thing on the new one.
+    if (hadFocus && !layer.contains(document.activeElement)) {
+      const first = layer.querySelector('button, [tabindex]');
+      if (first) first.focus({preventScroll: true});
+    }
+  }
+
+  function activate(element) {
+    const target = element && element.closest('[data-id]');
+    if (!target || !window.Module || !Module._np_activate) return;
+    Module._np_activate(Number(target.dataset.id));
+    Module._np_wake();
+  }
+
+  layer.addEventListener('click', event => activate(event.target));
+  // Enter and Space activate what has the focus here; the game does not hear them as well.
+  for (const type of ['keydown', 'keyup']) {
+    layer.addEventListener(type, event => {
+      if (event.key !== 'Enter' && event.key !== ' ') return;
+      event.stopPropagation();
+      if (type === 'keydown' && event.target.getAttribute('role') === 'gridcell') {
+        event.preventDefault();
+        activate(event.target);
+      }
+    });
+  }
+
+  window.numberplaceAccessible = {
+    begin() { items = []; },
+    item(id, role, name, parent, top) { items.push({id, role, name, parent, top}); },
+    end: render,
+  };
+})();
