@@ -132,15 +132,14 @@
   }
 
   layer.addEventListener('click', event => activate(event.target));
-  // Enter and Space activate what has the focus here; the game does not hear them as well.
+  // Enter and Space activate what has the focus here, once; the game does not hear them as
+  // well (on a dialog it would press the first button).
   for (const type of ['keydown', 'keyup']) {
     layer.addEventListener(type, event => {
       if (event.key !== 'Enter' && event.key !== ' ') return;
       event.stopPropagation();
-      if (type === 'keydown' && event.target.getAttribute('role') === 'gridcell') {
-        event.preventDefault();
-        activate(event.target);
-      }
+      event.preventDefault();
+      if (type === 'keydown' && !event.repeat) activate(event.target);
     });
   }
 
