@@ -57,12 +57,12 @@ void collect(engine::Node* node, engine::Rect sight, std::vector<Found>& into)
         const bool namedByText = accessible.role != AccessibleRole::Grid;
         std::string name = accessible.name.empty() && namedByText ? shownTextOf(node) : accessible.name;
         if (holdsOthers(accessible.role)) {
-            into.push_back({{node, accessible.role, std::move(name), box, -1}, {}});
+            into.push_back({{node, accessible.role, std::move(name), accessible.on, box, -1}, {}});
             children = &into.back().inside;
         } else {
             // A button, a row or a cell speaks for everything drawn on it.
             if (!name.empty())
-                into.push_back({{node, accessible.role, std::move(name), box, -1}, {}});
+                into.push_back({{node, accessible.role, std::move(name), accessible.on, box, -1}, {}});
             return;
         }
     }

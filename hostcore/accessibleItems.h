@@ -16,6 +16,7 @@ struct AccessibleItem {
     engine::Node* node = nullptr;
     engine::AccessibleRole role = engine::AccessibleRole::None;
     std::string name;  // never empty but for a dialog or a grid
+    bool on = false;   // a switch turned on, a cell selected
     engine::Rect box;  // in world design points
     int parent = -1;   // the index of the dialog or grid holding it, -1 when none
 };

@@ -151,6 +151,7 @@ void QuestionSelectLayer::onEnter()
     addChild(node);
     if (auto* title = dynamic_cast<engine::TextWidget*>(findChildrenFront(node, "//TitleLabel"))) {
         title->setText(category.name);
+        title->setAccessible(engine::AccessibleRole::Heading);
     }
     initNavigationButton(node);
     initTableView(node);
@@ -406,9 +407,6 @@ engine::TableViewCell* QuestionSelectLayer::tableCellAtIndex(engine::TableView* 
     star->setPosition(kStarRight - shift, 10);
     cell->addChild(star);
 
-    // In Edit a row's reset button is reached on its own.
-    if (!isEditMode)
-        cell->setAccessible(engine::AccessibleRole::ListRow, spokenRow(index + 1, row));
     if (isEditMode) {
         auto* resetButton = engine::Button::create("button.png");
         resetButton->setName("reset");
@@ -422,6 +420,9 @@ engine::TableViewCell* QuestionSelectLayer::tableCellAtIndex(engine::TableView* 
             [this](engine::Widget* sender, engine::TouchPhase phase) { resetConfirm(sender, phase); });
         resetButton->setContentSize(engine::Size(54, 28));
         cell->addChild(resetButton);
+    } else {
+        // In Edit the row's labels and its reset button are reached one by one.
+        cell->setAccessible(engine::AccessibleRole::ListRow, spokenRow(index + 1, row));
     }
     listKeys.dress(cell, index);
     return cell;

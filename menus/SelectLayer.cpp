@@ -106,6 +106,7 @@ void SelectLayer::onEnter()
     addChild(node);
     if (auto* title = dynamic_cast<engine::TextWidget*>(findChildrenFront(node, "//TitleLabel"))) {
         title->setText(LocalizedString("questions"));
+        title->setAccessible(engine::AccessibleRole::Heading);
     }
     initTableView(node);
     initTabButton(node);
@@ -239,7 +240,7 @@ engine::TableViewCell* SelectLayer::tableCellAtIndex(engine::TableView* table, i
         }
         case cellTypes_t::kHeading:
             addRowLabel(cell, row.title, "Helvetica", listColors::card, engine::Vec2(0, 0), left);
-            cell->setAccessible(engine::AccessibleRole::Text);
+            cell->setAccessible(engine::AccessibleRole::Heading);
             break;
         default:
             addRowLabel(cell, LocalizedString("all_reset_text"), "Helvetica", listColors::ink, engine::Vec2(0, 0),

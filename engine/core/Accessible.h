@@ -11,9 +11,11 @@ namespace engine {
 enum class AccessibleRole {
     None,     // not told; its children may be
     Button,   // a tap does something
+    Switch,   // a tap turns something on or off
     ListRow,  // a row of a list a tap opens
     Cell,     // a square of a grid a tap selects
     Text,     // words to read
+    Heading,  // the title of a screen or of a part of a list
     Timer,    // a clock
     Grid,     // holds cells, row by row
     Dialog,   // holds a question's text and its buttons; nothing behind it can be reached
@@ -23,6 +25,7 @@ enum class AccessibleRole {
 struct Accessible {
     AccessibleRole role = AccessibleRole::None;
     std::string name;
+    bool on = false;  // a switch turned on, a cell selected
 };
 
 }  // namespace engine

@@ -142,7 +142,12 @@ public:
     virtual Color3B shownColor() const { return getDisplayedColor(); }
 
     // --- what a screen reader is told ---
-    void setAccessible(AccessibleRole role, const std::string& name = "") { accessible_ = {role, name}; }
+    void setAccessible(AccessibleRole role, const std::string& name = "")
+    {
+        accessible_.role = role;
+        accessible_.name = name;
+    }
+    void setAccessibleOn(bool on) { accessible_.on = on; }
     const Accessible& getAccessible() const { return accessible_; }
 
     // --- stage notifications, in this order over a node's life ---

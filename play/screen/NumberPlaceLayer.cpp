@@ -337,7 +337,7 @@ void NumberPlaceLayer::initKeyboard()
         toggle->setContentSize(size);
         toggle->setAnchorPoint(anchor);
         toggle->setPosition(anchorAt);
-        toggle->setAccessible(engine::AccessibleRole::Button, LocalizedString("reader_memo_switch"));
+        toggle->setAccessible(engine::AccessibleRole::Switch, LocalizedString("reader_memo_switch"));
         holder->setAccessible(engine::AccessibleRole::None);
         memoMenu = engine::Menu::create({toggle});
         memoMenu->setContentSize(size);

@@ -25,6 +25,16 @@ std::vector<std::string> namesOf(const std::vector<AccessibleItem>& items, Acces
     return names;
 }
 
+// The selected cell and the switches turned on.
+std::vector<std::string> namesOn(const std::vector<AccessibleItem>& items)
+{
+    std::vector<std::string> names;
+    for (const AccessibleItem& item : items)
+        if (item.on)
+            names.push_back(item.name);
+    return names;
+}
+
 bool has(const std::vector<std::string>& names, const std::string& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -46,13 +56,13 @@ TEST_F(AccessibleItems, TheLevelListReadsAsRowsInScreenOrderWithTheirCounts)
     const std::vector<AccessibleItem> items = reachable();
     const std::vector<std::string> rows = namesOf(items, AccessibleRole::ListRow);
     ASSERT_GE(rows.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 5),
-              (std::vector<std::string>{"Beginner, 0 of 120 cleared", "Basic, 0 of 120 cleared",
-                                        "Standard, 0 of 120 cleared", "Advanced, 0 of 120 cleared",
-                                        "Expert, 0 of 120 cleared"}));
+    EXPECT_EQ(
+        std::vector<std::string>(rows.begin(), rows.begin() + 5),
+        (std::vector<std::string>{"Beginner, 0 of 120 cleared", "Basic, 0 of 120 cleared", "Standard, 0 of 120 cleared",
+                                  "Advanced, 0 of 120 cleared", "Expert, 0 of 120 cleared"}));
     // A row speaks for its labels: its count is not read a second time.
     EXPECT_FALSE(has(namesOf(items, AccessibleRole::Text), "0/120"));
-    EXPECT_TRUE(has(namesOf(items, AccessibleRole::Text), "My Puzzles"));
+    EXPECT_EQ(namesOf(items, AccessibleRole::Heading), (std::vector<std::string>{"Puzzles", "Puzzles", "My Puzzles"}));
     EXPECT_TRUE(has(namesOf(items, AccessibleRole::Button), "Share"));
     for (size_t i = 1; i < items.size(); ++i)
         EXPECT_GE(std::lround(items[i - 1].box.getMaxY()), std::lround(items[i].box.getMaxY())) << items[i].name;
@@ -84,19 +94,21 @@ TEST_F(AccessibleItems, ThePlayScreenHoldsTheBoardRowByRowTheKeysAndTheClock)
     EXPECT_EQ(cells[80].rfind("Row 9, column 9, ", 0), 0u) << cells[80];
     EXPECT_EQ(namesOf(items, AccessibleRole::Timer), std::vector<std::string>{"00:01"});
     const std::vector<std::string> buttons = namesOf(items, AccessibleRole::Button);
-    for (const char* key : {"1", "5", "9", "Erase", "Undo", "Redo", "Memo mode", "Back"})
+    for (const char* key : {"1", "5", "9", "Erase", "Undo", "Redo", "Back"})
         EXPECT_TRUE(has(buttons, key)) << key;
+    EXPECT_EQ(namesOf(items, AccessibleRole::Switch), std::vector<std::string>{"Memo mode"});
 
     // A blank mass named as it changes: a number, then (erased) memo digits.
-    const auto blank = std::find_if(cells.begin(), cells.end(),
-                                    [](const std::string& name) { return name.ends_with(", blank"); });
+    const auto blank =
+        std::find_if(cells.begin(), cells.end(), [](const std::string& name) { return name.ends_with(", blank"); });
     ASSERT_NE(blank, cells.end());
     const int mass = int(blank - cells.begin());
     const std::string place = blank->substr(0, blank->size() - std::string(", blank").size());
+    EXPECT_EQ(namesOn(items), std::vector<std::string>{});
     game.runScript(tapMass(mass) + "tap @Button_4\n");
-    EXPECT_TRUE(has(namesOf(reachable(), AccessibleRole::Cell), place + ", 4"));
+    EXPECT_EQ(namesOn(reachable()), std::vector<std::string>{place + ", 4"});
     game.runScript("tap @Button_erase\nkey m\ntap @Button_2\ntap @Button_7\n");
-    EXPECT_TRUE(has(namesOf(reachable(), AccessibleRole::Cell), place + ", memo 2 7"));
+    EXPECT_EQ(namesOn(reachable()), (std::vector<std::string>{place + ", memo 2 7", "Memo mode"}));
 }
 
 TEST_F(AccessibleItems, ADialogIsAllThatCanBeReachedWhileItShows)
