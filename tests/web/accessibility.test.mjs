@@ -49,10 +49,14 @@ test('a puzzle opened, played by the number keys and cleared through the accessi
     const firstPlace = place(first);
     const firstName = `Row ${firstPlace.row}, column ${firstPlace.column}`;
     await activate(page.getByRole('gridcell', {name: `${firstName}, blank`}));
-    await activate(page.getByRole('button', {name: 'Memo mode'}));
+    await page.getByRole('gridcell', {name: `${firstName}, blank`, selected: true}).waitFor();
+    const memo = page.getByRole('switch', {name: 'Memo mode'});
+    await activate(memo);
+    await page.getByRole('switch', {name: 'Memo mode', checked: true}).waitFor();
     await activate(page.getByRole('button', {name: '3', exact: true}));
     await page.getByRole('gridcell', {name: `${firstName}, memo 3`}).waitFor();
-    await activate(page.getByRole('button', {name: 'Memo mode'}));
+    await activate(memo);
+    await page.getByRole('switch', {name: 'Memo mode', checked: false}).waitFor();
 
     // Enter on the question's Cancel answers Cancel alone: the game does not hear it as the
     // Enter that presses the question's first button.
@@ -75,6 +79,8 @@ test('a puzzle opened, played by the number keys and cleared through the accessi
     // The clear dialog, alone in reach, with its time and its buttons.
     const dialog = page.getByRole('dialog', {name: 'Complete!'});
     await dialog.waitFor();
+    // The focus was on the key that cleared it; it goes into the dialog, so the reader says it.
+    assert.ok(await dialog.evaluate(element => element.contains(document.activeElement)));
     const time = (await dialog.getByText(/^Time \d\d:\d\d$/).textContent()).slice('Time '.length);
     assert.equal(await page.getByRole('grid').count(), 0);
     await activate(dialog.getByRole('button', {name: 'OK'}));
@@ -89,9 +95,10 @@ test('a Japanese page names everything in Japanese', async () => {
   const {context, page} = await openGame(shared.browser, shared.served.url, phone, {language: 'ja'});
   try {
     await activate(page.getByRole('button', {name: '入門、0問クリア（全120問）'}));
+    assert.equal(await page.locator('#accessible-layer').getAttribute('lang'), 'ja');
     await activate(page.getByRole('button', {name: 'No. 1', exact: true}));
     await page.getByRole('gridcell', {name: /^1行1列、/}).waitFor();
-    await page.getByRole('button', {name: 'メモ入力'}).waitFor();
+    await page.getByRole('switch', {name: 'メモ入力'}).waitFor();
     await activate(page.getByRole('button', {name: '戻る'}));
     await page.getByRole('dialog', {name: /^問題一覧に戻りますか/}).waitFor();
   } finally {

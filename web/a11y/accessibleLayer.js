@@ -1,5 +1,5 @@
 // The accessible layer: what the game's screen shows, as elements a screen reader can read and
-// activate (buttons, the rows of a list, the board's squares row by row, texts, the clock, a
+// activate (buttons, switches, the rows of a list, the board's squares row by row, texts, the clock, a
 // dialog with its text and buttons). The game tells it each time what can be reached changes
 // (web/a11y/accessibleMirror.cpp); activating an element is a tap on its node. The layer is
 // hidden from sight, behind the canvas, so it never stands over the game.
@@ -17,7 +17,13 @@
 
   function make(role) {
     if (role === 'button') return document.createElement('button');
+    if (role === 'switch') {
+      const element = document.createElement('button');
+      element.setAttribute('role', 'switch');
+      return element;
+    }
     if (role === 'text') return document.createElement('p');
+    if (role === 'heading') return document.createElement('h2');
     const element = document.createElement('div');
     if (role === 'row') {
       element.setAttribute('role', 'listitem');
@@ -28,13 +34,14 @@
     } else if (role === 'dialog') {
       element.setAttribute('role', 'dialog');
       element.setAttribute('aria-modal', 'true');
+      element.tabIndex = -1;
     } else {
       element.setAttribute('role', role);  // timer, grid
     }
     return element;
   }
 
-  function elementFor({id, role, name}) {
+  function elementFor({id, role, name, on}) {
     let element = elements.get(id);
     if (!element || element.dataset.role !== role) {
       element = make(role);
@@ -42,6 +49,8 @@
       element.dataset.id = id;
       elements.set(id, element);
     }
+    const state = role === 'switch' ? 'aria-checked' : role === 'cell' ? 'aria-selected' : null;
+    if (state && element.getAttribute(state) !== String(on)) element.setAttribute(state, String(on));
     const named = role === 'row' ? element.firstChild : element;
     if (role === 'dialog' || role === 'grid') {
       if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
@@ -102,6 +111,16 @@
     });
   }
 
+  // The screen changed under the reader's focus: it goes to a dialog that opened, else to the
+  // first thing on the new screen, as soon as there is one.
+  let focusLost = false;
+
+  function refocus() {
+    const first = layer.querySelector('[role=dialog], button, [tabindex]');
+    if (first) first.focus({preventScroll: true});
+    focusLost = !first;
+  }
+
   function render() {
     const hadFocus = layer.contains(document.activeElement);
     const byParent = new Map();
@@ -117,11 +136,8 @@
     }
     arrange(layer, groupedChildren(byParent.get(0) || []));
     for (const [key, group] of [...groups]) if (!group.seen) groups.delete(key);
-    // The screen changed under the reader's focus: it goes to the first thing on the new one.
-    if (hadFocus && !layer.contains(document.activeElement)) {
-      const first = layer.querySelector('button, [tabindex]');
-      if (first) first.focus({preventScroll: true});
-    }
+    const focusNowhere = document.activeElement === document.body || document.activeElement === null;
+    if ((hadFocus || focusLost) && focusNowhere) refocus();
   }
 
   function activate(element) {
@@ -144,8 +160,12 @@
   }
 
   window.numberplaceAccessible = {
-    begin() { items = []; },
-    item(id, role, name, parent, top) { items.push({id, role, name, parent, top}); },
+    // The names are in the game's language, which a reader needs to say them right.
+    begin(language) {
+      layer.lang = language;
+      items = [];
+    },
+    item(id, role, name, on, parent, top) { items.push({id, role, name, on, parent, top}); },
     end: render,
   };
 })();

@@ -1,10 +1,12 @@
 #include "web/a11y/accessibleMirror.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/render/View.h"
 #include "hostcore/accessibleItems.h"
 #include "hostcore/nodeLookup.h"
+#include "shell/localizedString.h"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -17,12 +19,18 @@
 namespace {
 
 // A page without the layer's script is told nothing.
-EM_JS(void, jsBegin, (), { if (window.numberplaceAccessible) window.numberplaceAccessible.begin(); });
-EM_JS(void, jsItem, (int id, const char* role, const char* name, int parent, int top), {
+EM_JS(void, jsBegin, (const char* language), {
     if (window.numberplaceAccessible)
-        window.numberplaceAccessible.item(id, UTF8ToString(role), UTF8ToString(name), parent, top);
+        window.numberplaceAccessible.begin(UTF8ToString(language));
 });
-EM_JS(void, jsEnd, (), { if (window.numberplaceAccessible) window.numberplaceAccessible.end(); });
+EM_JS(void, jsItem, (int id, const char* role, const char* name, int on, int parent, int top), {
+    if (window.numberplaceAccessible)
+        window.numberplaceAccessible.item(id, UTF8ToString(role), UTF8ToString(name), !!on, parent, top);
+});
+EM_JS(void, jsEnd, (), {
+    if (window.numberplaceAccessible)
+        window.numberplaceAccessible.end();
+});
 
 // A finger of its own, so the player's real finger is told apart.
 constexpr SDL_FingerID kReaderFinger = 0x7ea0;
@@ -30,14 +38,26 @@ constexpr SDL_FingerID kReaderFinger = 0x7ea0;
 const char* roleWord(engine::AccessibleRole role)
 {
     switch (role) {
-        case engine::AccessibleRole::Button: return "button";
-        case engine::AccessibleRole::ListRow: return "row";
-        case engine::AccessibleRole::Cell: return "cell";
-        case engine::AccessibleRole::Text: return "text";
-        case engine::AccessibleRole::Timer: return "timer";
-        case engine::AccessibleRole::Grid: return "grid";
-        case engine::AccessibleRole::Dialog: return "dialog";
-        case engine::AccessibleRole::None: break;
+        case engine::AccessibleRole::Button:
+            return "button";
+        case engine::AccessibleRole::Switch:
+            return "switch";
+        case engine::AccessibleRole::ListRow:
+            return "row";
+        case engine::AccessibleRole::Cell:
+            return "cell";
+        case engine::AccessibleRole::Text:
+            return "text";
+        case engine::AccessibleRole::Heading:
+            return "heading";
+        case engine::AccessibleRole::Timer:
+            return "timer";
+        case engine::AccessibleRole::Grid:
+            return "grid";
+        case engine::AccessibleRole::Dialog:
+            return "dialog";
+        case engine::AccessibleRole::None:
+            break;
     }
     return "";
 }
@@ -47,6 +67,7 @@ struct Told {
     int id;
     engine::AccessibleRole role;
     std::string name;
+    bool on;
     int parent;
     int top;  // the top edge, in design points: what stands on one line of the screen
     bool operator==(const Told&) const = default;
@@ -61,11 +82,18 @@ int nextId = 1;
 
 engine::Director* director() { return engine::Director::getInstance(); }
 
+// The language the game's texts are in: the name of their table's folder.
+std::string textLanguage()
+{
+    const std::string folder = LocalizedFolder(engine::Application::getCurrentLanguageCode());
+    return folder.substr(0, folder.find('.'));
+}
+
 void tell(const std::vector<Told>& now)
 {
-    jsBegin();
+    jsBegin(textLanguage().c_str());
     for (const Told& one : now)
-        jsItem(one.id, roleWord(one.role), one.name.c_str(), one.parent, one.top);
+        jsItem(one.id, roleWord(one.role), one.name.c_str(), one.on, one.parent, one.top);
     jsEnd();
 }
 
@@ -100,7 +128,7 @@ void update()
         auto known = idOfNode.find(item.node);
         const int id = known != idOfNode.end() ? known->second : nextId++;
         ids[item.node] = id;
-        now.push_back({id, item.role, item.name, item.parent < 0 ? 0 : now[size_t(item.parent)].id,
+        now.push_back({id, item.role, item.name, item.on, item.parent < 0 ? 0 : now[size_t(item.parent)].id,
                        int(std::lround(item.box.getMaxY()))});
     }
     idOfNode = std::move(ids);
