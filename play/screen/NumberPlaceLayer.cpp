@@ -3,7 +3,7 @@
 #include "board/NumberMassLayer.h"
 #include "play/clockText.h"
 #include "play/screen/PlayKeys.h"
-#include "play/screen/spokenMass.h"
+#include "play/screen/spokenNames.h"
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
 #include "shell/designSize.h"
@@ -461,7 +461,6 @@ void NumberPlaceLayer::initChecksheet()
     for (int digit = 1; digit <= 9; ++digit) {
         const std::string key = std::to_string(digit);
         if (engine::Widget* button = findNode("//button_check" + key)) {
-            button->setAccessible(engine::AccessibleRole::Button, LocalizedFormat("reader_check_sheet", {digit}));
             button->setTouchHandler(
                 [this](engine::Widget* sender, engine::TouchPhase phase) { pressedChecksheet(sender, phase); });
         }
@@ -496,6 +495,8 @@ void NumberPlaceLayer::changeChecksheet(int number)
 void NumberPlaceLayer::updateChecksheet()
 {
     for (int digit = 1; digit <= 9; ++digit) {
+        if (engine::Widget* button = findNode("//button_check" + std::to_string(digit)))
+            button->setAccessible(engine::AccessibleRole::Button, spokenCheck(digit, getCheckSheet().getState(digit)));
         const auto found = checkImages.find(std::to_string(digit));
         if (found == checkImages.end())
             continue;

@@ -97,6 +97,11 @@ TEST_F(AccessibleItems, ThePlayScreenHoldsTheBoardRowByRowTheKeysAndTheClock)
     for (const char* key : {"1", "5", "9", "Erase", "Undo", "Redo", "Back"})
         EXPECT_TRUE(has(buttons, key)) << key;
     EXPECT_EQ(namesOf(items, AccessibleRole::Switch), std::vector<std::string>{"Memo mode"});
+    EXPECT_TRUE(has(buttons, "Check sheet 3"));
+    game.run("tap @button_check3");
+    EXPECT_TRUE(has(namesOf(reachable(), AccessibleRole::Button), "Check sheet 3, checked"));
+    game.run("tap @button_check3");
+    EXPECT_TRUE(has(namesOf(reachable(), AccessibleRole::Button), "Check sheet 3, crossed out"));
 
     // A blank mass named as it changes: a number, then (erased) memo digits.
     const auto blank =

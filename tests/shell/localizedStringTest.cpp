@@ -230,6 +230,8 @@ const std::map<std::string, std::vector<LocalizedArg>> kGameKeys = {
     {"reader_redo", {}},
     {"reader_memo_switch", {}},
     {"reader_check_sheet", {5}},
+    {"reader_check_sheet_check", {5}},
+    {"reader_check_sheet_cross", {5}},
 };
 
 std::string readShippedTable(const std::string& folder)
@@ -243,7 +245,7 @@ std::string readShippedTable(const std::string& folder)
 
 TEST(ShippedTables, EveryKeyWithItsPlaceholders)
 {
-    ASSERT_EQ(kGameKeys.size(), 73u);
+    ASSERT_EQ(kGameKeys.size(), 75u);
     for (const char* folder : {"en.lproj", "ja.lproj", "ko.lproj"}) {
         const auto table = LocalizedParse(readShippedTable(folder));
         EXPECT_EQ(table.size(), kGameKeys.size()) << folder << ": only the game's keys";

@@ -1,4 +1,4 @@
-#include "play/screen/spokenMass.h"
+#include "play/screen/spokenNames.h"
 
 #include "play/PuzzleInputs.h"
 #include "shell/localizedString.h"
@@ -22,4 +22,17 @@ std::string spokenMass(const PuzzleInputs& puzzle, int mass)
     for (int digit : memo)
         digits += (digits.empty() ? "" : " ") + std::to_string(digit);
     return LocalizedFormat("reader_mass_memo", {row, column, digits});
+}
+
+std::string spokenCheck(int digit, CheckState state)
+{
+    switch (state) {
+        case CheckState::Check:
+            return LocalizedFormat("reader_check_sheet_check", {digit});
+        case CheckState::Batsu:
+            return LocalizedFormat("reader_check_sheet_cross", {digit});
+        case CheckState::None:
+            break;
+    }
+    return LocalizedFormat("reader_check_sheet", {digit});
 }
