@@ -2,6 +2,7 @@
 #include "host/HeadlessGame.h"
 #include "hostcore/accessibleItems.h"
 #include "hostcore/nodeLookup.h"
+#include "hostcore/scrollIntoSight.h"
 #include "support/massTap.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,22 @@ TEST_F(AccessibleItems, AListOfPuzzlesOffersOnlyTheRowsInSight)
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), "No. 1");
     EXPECT_LT(rows.size(), 12u) << "a row scrolled out of the list cannot be tapped";
+
+    // The last row in sight brought to the middle: the rows after it come into reach.
+    scrollIntoSight(reachable().back().node);
+    game.run("wait 0.1");
+    const std::vector<std::string> moved = namesOf(reachable(), AccessibleRole::ListRow);
+    EXPECT_TRUE(has(moved, rows.back()));
+    EXPECT_TRUE(has(moved, "No. " + std::to_string(rows.size() + 3))) << moved.back();
+    // Back to the first row in sight, and again: the list comes back to its start, and stays.
+    for (int time = 0; time < 2; ++time) {
+        const std::vector<AccessibleItem> items = reachable();
+        scrollIntoSight(std::find_if(items.begin(), items.end(), [](const AccessibleItem& item) {
+                            return item.role == AccessibleRole::ListRow;
+                        })->node);
+        game.run("wait 0.1");
+    }
+    EXPECT_EQ(namesOf(reachable(), AccessibleRole::ListRow), rows);
 }
 
 TEST_F(AccessibleItems, ThePlayScreenHoldsTheBoardRowByRowTheKeysAndTheClock)

@@ -30,6 +30,12 @@ test('a puzzle opened, played by the number keys and cleared through the accessi
     assert.equal(await page.evaluate(() => numberplace.frames), frames);
 
     await activate(beginner);
+    // Moving the focus along the list, row by row, brings the rows beyond the screen within
+    // reach, and back.
+    const puzzleRow = number => page.getByRole('button', {name: `No. ${number}`, exact: true});
+    for (let number = 1; number <= 14; ++number) await puzzleRow(number).focus();
+    assert.equal(await puzzleRow(1).count(), 0);
+    for (let number = 13; number >= 1; --number) await puzzleRow(number).focus();
     await activate(page.getByRole('button', {name: 'No. 1', exact: true}));
     const board = page.getByRole('grid');
     await board.waitFor();

@@ -148,6 +148,14 @@
   }
 
   layer.addEventListener('click', event => activate(event.target));
+  // A row the reader's focus comes to is brought to the middle of its list, so the rows beyond
+  // the screen's edge come within reach one by one.
+  layer.addEventListener('focusin', event => {
+    const row = event.target.closest('[data-role=row]');
+    if (!row || !window.Module || !Module._np_reveal) return;
+    Module._np_reveal(Number(row.dataset.id));
+    Module._np_wake();
+  });
   // Enter and Space activate what has the focus here, once; the game does not hear them as
   // well (on a dialog it would press the first button).
   for (const type of ['keydown', 'keyup']) {

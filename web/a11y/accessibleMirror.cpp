@@ -6,6 +6,7 @@
 #include "engine/render/View.h"
 #include "hostcore/accessibleItems.h"
 #include "hostcore/nodeLookup.h"
+#include "hostcore/scrollIntoSight.h"
 #include "shell/localizedString.h"
 
 #include <SDL.h>
@@ -143,22 +144,43 @@ void update()
 
 }  // namespace accessibleMirror
 
-extern "C" {
+namespace {
 
-// The reader activated element `id`: a tap at the centre of its node, if the node is still there
-// to be reached (it is looked for among what can be reached, never trusted blindly).
-EMSCRIPTEN_KEEPALIVE void np_activate(int id)
+// The node of element `id`, if it is still there to be reached (looked for among what can be
+// reached, never trusted blindly), with its box; null when it is gone.
+const AccessibleItem* reachableItem(int id, std::vector<AccessibleItem>& items)
 {
     auto known = nodeOfId.find(id);
     if (known == nodeOfId.end())
-        return;
-    for (const AccessibleItem& item : accessibleItems(sceneOnScreen())) {
-        if (item.node != known->second)
-            continue;
-        pushFinger(SDL_FINGERDOWN, item.box.getCenter());
-        pushFinger(SDL_FINGERUP, item.box.getCenter());
-        return;
+        return nullptr;
+    items = accessibleItems(sceneOnScreen());
+    for (const AccessibleItem& item : items)
+        if (item.node == known->second)
+            return &item;
+    return nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The reader activated element `id`: a tap at the centre of its node.
+EMSCRIPTEN_KEEPALIVE void np_activate(int id)
+{
+    std::vector<AccessibleItem> items;
+    if (const AccessibleItem* item = reachableItem(id, items)) {
+        pushFinger(SDL_FINGERDOWN, item->box.getCenter());
+        pushFinger(SDL_FINGERUP, item->box.getCenter());
     }
+}
+
+// The reader's focus came to element `id`: a row of a list comes to the middle of it, so the
+// rows around it can be reached next.
+EMSCRIPTEN_KEEPALIVE void np_reveal(int id)
+{
+    std::vector<AccessibleItem> items;
+    if (const AccessibleItem* item = reachableItem(id, items))
+        scrollIntoSight(item->node);
 }
 
 }  // extern "C"
