@@ -1,8 +1,8 @@
 // The accessible layer: what the game's screen shows, as elements a screen reader can read and
-// activate (buttons, switches, the rows of a list, the board's squares row by row, texts, the clock, a
-// dialog with its text and buttons). The game tells it each time what can be reached changes
-// (web/a11y/accessibleMirror.cpp); activating an element is a tap on its node. The layer is
-// hidden from sight, behind the canvas, so it never stands over the game.
+// activate (buttons, switches, the rows of a list, the board's squares row by row, texts,
+// headings, the clock, a dialog with its text and buttons). The game tells it each time what
+// can be reached changes (web/a11y/accessibleMirror.cpp); activating an element is a tap on
+// its node. The layer is hidden from sight, behind the canvas, so it never stands over the game.
 'use strict';
 
 (() => {
@@ -140,22 +140,20 @@
     if ((hadFocus || focusLost) && focusNowhere) refocus();
   }
 
-  function activate(element) {
-    const target = element && element.closest('[data-id]');
-    if (!target || !window.Module || !Module._np_activate) return;
-    Module._np_activate(Number(target.dataset.id));
+  // Tells the game's `call` the element `target` stands for (the first found by `selector`
+  // from it outwards), then wakes the game's main loop.
+  function tellGame(call, target, selector) {
+    const element = target && target.closest(selector);
+    if (!element || !window.Module || !Module[call]) return;
+    Module[call](Number(element.dataset.id));
     Module._np_wake();
   }
 
+  const activate = target => tellGame('_np_activate', target, '[data-id]');
   layer.addEventListener('click', event => activate(event.target));
   // A row the reader's focus comes to is brought to the middle of its list, so the rows beyond
   // the screen's edge come within reach one by one.
-  layer.addEventListener('focusin', event => {
-    const row = event.target.closest('[data-role=row]');
-    if (!row || !window.Module || !Module._np_reveal) return;
-    Module._np_reveal(Number(row.dataset.id));
-    Module._np_wake();
-  });
+  layer.addEventListener('focusin', event => tellGame('_np_reveal', event.target, '[data-role=row]'));
   // Enter and Space activate what has the focus here, once; the game does not hear them as
   // well (on a dialog it would press the first button).
   for (const type of ['keydown', 'keyup']) {
