@@ -114,6 +114,21 @@ void pushFinger(Uint32 type, engine::Vec2 designPoint)
     SDL_PushEvent(&event);
 }
 
+// The item of element `id` among what can be reached now (put in `items`, which the answer
+// points into), or null when its node is gone: a node the page names is looked for, never
+// trusted blindly.
+const AccessibleItem* reachableItem(int id, std::vector<AccessibleItem>& items)
+{
+    auto known = nodeOfId.find(id);
+    if (known == nodeOfId.end())
+        return nullptr;
+    items = accessibleItems(sceneOnScreen());
+    for (const AccessibleItem& item : items)
+        if (item.node == known->second)
+            return &item;
+    return nullptr;
+}
+
 }  // namespace
 
 namespace accessibleMirror {
@@ -143,24 +158,6 @@ void update()
 }
 
 }  // namespace accessibleMirror
-
-namespace {
-
-// The node of element `id`, if it is still there to be reached (looked for among what can be
-// reached, never trusted blindly), with its box; null when it is gone.
-const AccessibleItem* reachableItem(int id, std::vector<AccessibleItem>& items)
-{
-    auto known = nodeOfId.find(id);
-    if (known == nodeOfId.end())
-        return nullptr;
-    items = accessibleItems(sceneOnScreen());
-    for (const AccessibleItem& item : items)
-        if (item.node == known->second)
-            return &item;
-    return nullptr;
-}
-
-}  // namespace
 
 extern "C" {
 
