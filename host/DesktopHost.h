@@ -1,7 +1,6 @@
 #pragma once
 
-#include "hostcore/FrameHost.h"
-#include "hostcore/hostMethodTable.h"
+#include "hostcore/GameHost.h"
 
 #include <sys/types.h>
 #include <chrono>
@@ -18,7 +17,7 @@
 // clipboard, since a web page cannot take either; a notice says where the picture went.
 // A headless host never starts a program; it only logs, and keeps pictures in the folder
 // the game wrote them to.
-class DesktopHost : public FrameHost {
+class DesktopHost : public GameHost {
 public:
     struct Settings {
         bool headless = false;
@@ -44,9 +43,10 @@ public:
     // Writes a log line to standard error; the sink of the desktop program.
     static void logToStandardError(const std::string& line);
 
-private:
     // One call of a host method: logged, then answered.
-    std::string call(const std::string& name, const std::vector<std::string>& args);
+    std::string call(const std::string& name, const std::vector<std::string>& args) override;
+
+private:
     void logCall(const std::string& name, const std::vector<std::string>& args);
     // False when the address is refused or no browser could be started.
     bool openUrl(const std::string& url);

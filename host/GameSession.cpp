@@ -12,6 +12,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/playerNotice.h"
 #include "shell/saveNotices.h"
+#include "shell/storeFailureWords.h"
 #include "store/DatabaseExtra.h"
 
 #include <cerrno>
@@ -87,7 +88,7 @@ GameSession::GameSession(const HostOptions& options, DesktopHost::LogSink log)
     }
     if (nothingSavedError_) {
         const bool full = nothingSavedError_ == ENOSPC || nothingSavedError_ == EDQUOT;
-        tellNothingCanBeSaved(full ? StoreFailure::DiskFull : StoreFailure::ReadOnly);
+        tellNothingCanBeSaved(nothingSavedNotice(full ? StoreFailure::DiskFull : StoreFailure::ReadOnly));
     }
     loop_->frame();
 }

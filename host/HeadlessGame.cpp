@@ -6,54 +6,28 @@
 #include "hostcore/nodeLookup.h"
 #include "hostcore/sceneDump.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
-namespace {
-
-std::string freshTemporaryDirectory()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "numberplace-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary writable directory");
-    return pattern;
-}
-
-}  // namespace
-
 HeadlessGame::HeadlessGame(HostOptions options)
 {
+    if (options.writableDir.empty())
+        throw std::invalid_argument("a headless game needs a writable directory of its own");
     options.headless = true;
-    if (options.writableDir.empty()) {
-        options.writableDir = freshTemporaryDirectory();
-        ownsWritableDir_ = true;
-    }
-    writableDir_ = options.writableDir;
-    try {
-        session_ =
-            std::make_unique<GameSession>(options, [this](const std::string& line) { hostLog_.push_back(line); });
-    } catch (...) {
-        removeOwnWritableDir();
-        throw;
-    }
+    session_ = std::make_unique<GameSession>(options, [this](const std::string& line) { hostLog_.push_back(line); });
     writableDir_ = engine::FileUtils::getInstance().getWritablePath();
 }
 
-HeadlessGame::~HeadlessGame()
+HeadlessGame::HeadlessGame(const std::string& writableDir)
+    : HeadlessGame([&writableDir] {
+          HostOptions options;
+          options.writableDir = writableDir;
+          return options;
+      }())
 {
-    session_.reset();
-    removeOwnWritableDir();
 }
 
-void HeadlessGame::removeOwnWritableDir()
-{
-    if (!ownsWritableDir_)
-        return;
-    std::error_code ignored;
-    std::filesystem::remove_all(writableDir_, ignored);
-}
+HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::run(const std::string& line)
 {

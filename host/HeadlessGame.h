@@ -11,7 +11,8 @@ class GameSession;
 
 // The real game, headless and in-process, for GoogleTest suites that drive whole screens:
 //
-//     HeadlessGame game;                          // a fresh writable directory, English
+//     TemporaryDirectory folder;                  // tests/support: removed when it goes
+//     HeadlessGame game(folder.path());           // or HeadlessGame(options)
 //     game.run("wait 1");                         // past the first screen's fade
 //     game.run("tap \"beginner\"");               // the script commands of `--script`
 //     picojson::value screen = game.dump();        // what the dump command writes, parsed
@@ -19,17 +20,19 @@ class GameSession;
 //     // ... then open game.writableDir() + "gamedata.db" and check the rows.
 //
 // Options are those of the command line (writableDir, resourcesDir, language, noShare,
-// missingHostMethods; headless is implied, scale and scriptPath are unused). An empty
-// writableDir gets a new temporary directory, removed again when the game is destroyed; give
-// your own to keep the files. Host calls are not printed but collected in hostLog(), one
-// "host: NAME ARG..." line each.
+// missingHostMethods; headless is implied, scale and scriptPath are unused). writableDir must
+// be given: a suite never plays on the player's own data folder. Host calls are not printed but
+// collected in hostLog(), one "host: NAME ARG..." line each.
 //
 // One game at a time per process (the engine's director and settings are process-wide), and
 // the game's localized texts keep the language of the first game that looked one up.
 class HeadlessGame {
 public:
-    // Launches the game and draws its first frame. Throws std::runtime_error if it cannot.
-    explicit HeadlessGame(HostOptions options = {});
+    // Launches the game and draws its first frame. Throws std::invalid_argument without a
+    // writable directory, std::runtime_error if the game cannot start.
+    explicit HeadlessGame(HostOptions options);
+    // With the other options as the command line's defaults.
+    explicit HeadlessGame(const std::string& writableDir);
     // Closes as the window does: background first (play is saved), then the engine is torn down.
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
@@ -50,10 +53,7 @@ public:
     bool hasEnded() const;
 
 private:
-    void removeOwnWritableDir();
-
     std::vector<std::string> hostLog_;
     std::string writableDir_;
-    bool ownsWritableDir_ = false;
     std::unique_ptr<GameSession> session_;
 };

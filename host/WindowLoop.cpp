@@ -5,7 +5,7 @@
 #include "engine/render/View.h"
 #include "engine/ui/Widget.h"
 #include "host/windowPlacement.h"
-#include "hostcore/FrameHost.h"
+#include "hostcore/GameHost.h"
 #include "hostcore/sdlInput.h"
 
 #include <SDL.h>
@@ -58,7 +58,7 @@ std::vector<WindowBox> usableScreens()
 
 }  // namespace
 
-WindowLoop::WindowLoop(FrameHost& host, double scale)
+WindowLoop::WindowLoop(GameHost& host, double scale)
     : GameLoop(host), host_(host), scale_(scale), remembered_(rememberedWindow())
 {
     openVideo();
@@ -67,6 +67,9 @@ WindowLoop::WindowLoop(FrameHost& host, double scale)
     if (!view)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowPosition(view->getWindow(), box.x, box.y);
+    // A size asked for on the command line is not overruled.
+    if (scale <= 0 && rememberedMaximised())
+        SDL_MaximizeWindow(view->getWindow());
     director()->setView(std::move(view));
     rememberPlacement();
     lastFrame_ = SDL_GetTicks64();
@@ -149,6 +152,12 @@ void WindowLoop::advance()
     stepGame(seconds);
 }
 
+void WindowLoop::restartClock()
+{
+    lastFrame_ = SDL_GetTicks64();
+    slept_ = 0;
+}
+
 void WindowLoop::sleep(bool idle, uint64_t latest)
 {
     uint64_t interval = uint64_t(director()->getAnimationInterval() * 1000);
@@ -215,13 +224,17 @@ void WindowLoop::handleWindowEvent(const SDL_Event& event)
         fitFrame();
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             cancelTouch();
             if (!inBackground())
                 enterBackground();
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            if (inBackground())
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (inBackground() && !(SDL_GetWindowFlags(director()->getView()->getWindow()) & SDL_WINDOW_MINIMIZED))
                 enterForeground();
+            rememberPlacement();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             cancelTouch();
@@ -254,16 +267,24 @@ void WindowLoop::fitFrame()
     if (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0)
         return;
     framed_ = true;
+    // The window manager has placed a maximised window itself.
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)
+        return;
     WindowBox box = placeWindow(scale_, insideFrame(usableScreens(), frame), remembered_);
     SDL_SetWindowSize(window, box.width, box.height);
     SDL_SetWindowPosition(window, box.x, box.y);
 }
 
-// A maximised, full-screen or minimised window is not a size the player chose to keep.
+// A maximised window comes back maximised, over the size it had before; a maximised, full-screen
+// or minimised size is not one the player chose to keep.
 void WindowLoop::rememberPlacement()
 {
     SDL_Window* window = director()->getView()->getWindow();
-    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & SDL_WINDOW_MINIMIZED)
+        return;
+    rememberMaximised((flags & SDL_WINDOW_MAXIMIZED) != 0);
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))
         return;
     WindowBox box;
     SDL_GetWindowPosition(window, &box.x, &box.y);

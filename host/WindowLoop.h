@@ -4,7 +4,7 @@
 #include "host/windowPlacement.h"
 #include "hostcore/GameLoop.h"
 
-class FrameHost;
+class GameHost;
 
 #include <cstdint>
 #include <optional>
@@ -14,20 +14,23 @@ union SDL_Event;
 // Frames in a desktop window, in real time. The left mouse button (and a touch screen, which
 // SDL reports as the mouse) is the single touch; the mouse without a button hovers; the wheel
 // scrolls; keys go to the game as the engine's key events (Escape and the Android back key
-// are the back key); minimising and restoring the window leave and re-enter the app; closing
-// it quits. When nothing moves, the loop sleeps until input comes or the next scheduled
-// callback is due, instead of drawing frames that show nothing new; a mouse that moves without
+// are the back key); minimising or hiding the window leaves the app and restoring or showing it
+// comes back (the time away not on the clock); closing it quits. When nothing moves, the loop sleeps until input comes
+// or the next scheduled callback is due, instead of drawing frames that show nothing new; a mouse that moves without
 // entering or leaving a button draws none either.
 class WindowLoop : public GameLoop {
 public:
     // Opens the window, `scale` times the design size (0: as the player left it, or as large
     // as fits the screen), never larger than the screen. Throws std::runtime_error when there
     // is no display.
-    WindowLoop(FrameHost& host, double scale);
+    WindowLoop(GameHost& host, double scale);
 
     void frame() override;
     void pass(double seconds) override;
     void runUntilQuit() override;
+
+protected:
+    void restartClock() override;
 
 private:
     // Handles the player's input; false when it changed nothing shown (the mouse moved
@@ -54,7 +57,7 @@ private:
     void rememberPlacement();
     void fitFrame();
 
-    FrameHost& host_;
+    GameHost& host_;
     // How the window was placed at the start, to place it again inside the window manager's frame.
     double scale_;
     std::optional<WindowBox> remembered_;

@@ -10,8 +10,7 @@ namespace {
 
 const double designWidth = kDesignWidth;
 const double designHeight = kDesignHeight;
-// A fitted window leaves a margin of the screen free, and the 2x art is the sharpest it gets.
-const double fittedShare = 0.92;
+// A fitted window is as large as fits, up to the 2x art, the sharpest it gets.
 const double smallestScale = 0.5;
 const double largestScale = 2.0;
 // Smaller than this, a remembered size is damage, not a choice.
@@ -21,6 +20,7 @@ const char* const keyX = "desktopWindowX";
 const char* const keyY = "desktopWindowY";
 const char* const keyWidth = "desktopWindowWidth";
 const char* const keyHeight = "desktopWindowHeight";
+const char* const keyMaximised = "desktopWindowMaximised";
 
 bool inside(const WindowBox& box, const WindowBox& area)
 {
@@ -55,7 +55,7 @@ WindowBox placeWindow(double scale, const std::vector<WindowBox>& usable, const 
         width = remembered->width;
         height = remembered->height;
     } else if (scale <= 0) {
-        double fits = fittedShare * std::min(screen.width / designWidth, screen.height / designHeight);
+        double fits = std::min(screen.width / designWidth, screen.height / designHeight);
         double fitted = std::clamp(fits, smallestScale, largestScale);
         width = designWidth * fitted;
         height = designHeight * fitted;
@@ -98,4 +98,13 @@ void rememberWindow(const WindowBox& box)
     settings.setIntegerForKey(keyY, box.y);
     settings.setIntegerForKey(keyWidth, box.width);
     settings.setIntegerForKey(keyHeight, box.height);
+}
+
+bool rememberedMaximised() { return engine::UserSettings::getInstance().getBoolForKey(keyMaximised, false); }
+
+void rememberMaximised(bool maximised)
+{
+    engine::UserSettings& settings = engine::UserSettings::getInstance();
+    if (settings.getBoolForKey(keyMaximised, false) != maximised)
+        settings.setBoolForKey(keyMaximised, maximised);
 }

@@ -27,7 +27,7 @@ struct WindowFrame {
 std::vector<WindowBox> insideFrame(const std::vector<WindowBox>& usable, const WindowFrame& frame);
 
 // `scale` > 0: that many times the design size; else the remembered size, else the largest
-// window of the design's aspect that fits the first screen well. `usable`: the usable area of
+// window of the design's aspect that fits the first screen (up to twice the design size). `usable`: the usable area of
 // each screen, the first one first (the window is centred there unless its remembered place
 // lies wholly on one of them); an empty list counts as one screen of the design size.
 WindowBox placeWindow(double scale, const std::vector<WindowBox>& usable, const std::optional<WindowBox>& remembered);
@@ -37,3 +37,7 @@ WindowBox placeWindow(double scale, const std::vector<WindowBox>& usable, const 
 std::optional<WindowBox> rememberedWindow();
 // Remembers the window (in memory; the settings are written when the game flushes them or quits).
 void rememberWindow(const WindowBox& box);
+// Whether the window was maximised when the player left it; the size above is the one it has
+// when it is not.
+bool rememberedMaximised();
+void rememberMaximised(bool maximised);

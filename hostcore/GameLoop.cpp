@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Director.h"
-#include "hostcore/FrameHost.h"
+#include "hostcore/GameHost.h"
 #include "hostcore/termination.h"
 
 void GameLoop::enterBackground()
@@ -15,6 +15,7 @@ void GameLoop::enterBackground()
 void GameLoop::enterForeground()
 {
     inBackground_ = false;
+    restartClock();
     if (auto* app = engine::Application::getInstance())
         app->willEnterForeground();
 }

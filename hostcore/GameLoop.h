@@ -1,13 +1,13 @@
 #pragma once
 
-class FrameHost;
+class GameHost;
 
 // How frames come to the game: headless on a virtual clock (HeadlessLoop) or in a window in
 // real time (WindowLoop). The desktop program and the script player drive the game only
 // through it, so a script plays the same in both.
 class GameLoop {
 public:
-    explicit GameLoop(FrameHost& host) : host_(host) {}
+    explicit GameLoop(GameHost& host) : host_(host) {}
     virtual ~GameLoop() = default;
     GameLoop(const GameLoop&) = delete;
     GameLoop& operator=(const GameLoop&) = delete;
@@ -21,6 +21,7 @@ public:
     virtual void runUntilQuit();
 
     // The application notifications, as a phone sends them when the app leaves and comes back.
+    // The time away is never on the game's clock: coming back restarts the loop's count of it.
     void enterBackground();
     void enterForeground();
     bool inBackground() const { return inBackground_; }
@@ -35,9 +36,13 @@ public:
 protected:
     // One step of the director's clock, with the host's due replies delivered first.
     void stepGame(double seconds);
+    // The app came back: a loop on the real clock counts the next step from now. (The director
+    // stands still in the background, but a loop that slept there would hand it the whole gap
+    // at the first frame back.)
+    virtual void restartClock() {}
 
 private:
-    FrameHost& host_;
+    GameHost& host_;
     bool inBackground_ = false;
     bool quitRequested_ = false;
 };

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-HeadlessLoop::HeadlessLoop(FrameHost& host) : GameLoop(host)
+HeadlessLoop::HeadlessLoop(GameHost& host) : GameLoop(host)
 {
     auto view = engine::View::createOffscreen(640, 1096);
     if (!view)

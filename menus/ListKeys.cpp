@@ -25,12 +25,13 @@ constexpr int kTouchWatcherZ = kDialogZ - 1;
 }  // namespace
 
 void ListKeys::listen(engine::Node* screen, engine::TableView* table, std::function<bool(int)> selectable,
-                      std::vector<ButtonKey> buttons)
+                      std::vector<ButtonKey> buttons, std::vector<KeyFocus::Stop> tabStops)
 {
     screen_ = screen;
     table_ = table;
     selectable_ = std::move(selectable);
     buttons_ = std::move(buttons);
+    buttonFocus_ = KeyFocus(screen, std::move(tabStops));
 
     auto* keys = engine::KeyListener::create();
     keys->onKeyEvent = [this](const engine::KeyEvent& event) { handle(event); };
@@ -40,7 +41,7 @@ void ListKeys::listen(engine::Node* screen, engine::TableView* table, std::funct
     screen->addChild(watcher, kTouchWatcherZ);
     auto* touches = engine::TouchListener::create();
     touches->onTouchBegan = [this](engine::Touch*) {
-        showHighlight(false);
+        hideAll();
         return false;
     };
     screen->getEventDispatcher()->addListener(touches, watcher);
@@ -63,11 +64,14 @@ void ListKeys::handle(const engine::KeyEvent& event)
     // The list may have lost rows since the highlight moved.
     const bool onARow = shown_ && row_ <= last;
     const int from = onARow ? row_ : startingRow();
+    // The first step of a list that shows no highlight, or was scrolled away from it, shows the
+    // row the keys begin from.
+    const int step = onARow || from == row_ ? 1 : 0;
     switch (event.code) {
         case KeyCode::Up:
-            return moveTo(from - 1, -1);
+            return moveTo(from - step, -1);
         case KeyCode::Down:
-            return moveTo(from + 1, 1);
+            return moveTo(from + step, 1);
         case KeyCode::PageUp:
             return moveTo(from - rowsInSight(), -1);
         case KeyCode::PageDown:
@@ -79,9 +83,15 @@ void ListKeys::handle(const engine::KeyEvent& event)
         default:
             break;
     }
+    if (event.code == KeyCode::Tab) {
+        showHighlight(false);
+        return buttonFocus_.move(event.shift ? -1 : 1, true);
+    }
     if (event.repeat)
         return;
     if (event.code == KeyCode::Enter) {
+        if (buttonFocus_.press())
+            return;
         if (onARow)
             return open();
         return moveTo(from, 1);
@@ -123,9 +133,12 @@ void ListKeys::moveTo(int row, int step)
     }
     if (found < 0)
         return;
-    showHighlight(false);
+    hideAll();
     row_ = found;
     table_->scrollToShowRow(row_);
+    // A heading shows with the rows below it.
+    if (row_ > 0 && !selectable_(row_ - 1))
+        table_->scrollToShowRow(row_ - 1);
     showHighlight(true);
 }
 
@@ -146,6 +159,12 @@ void ListKeys::pressButton(const ButtonKey& key) const
     // A button that a touch could not press (hidden or disabled) does nothing.
     if (button && button->isShown() && button->isEnabled())
         key.press(button);
+}
+
+void ListKeys::hideAll()
+{
+    buttonFocus_.hide();
+    showHighlight(false);
 }
 
 void ListKeys::showHighlight(bool shown)

@@ -1,13 +1,10 @@
 #include "menus/QuestionSelectLayer.h"
 
-#include "engine/core/Scene.h"
 #include "engine/io/formatString.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
-#include "engine/ui/TextWidget.h"
 #include "menus/menuParts.h"
 #include "menus/storeFailureAlerts.h"
 #include "play/clockText.h"
@@ -70,7 +67,7 @@ std::string timeText(const RowMap& row)
     if (integerOf(row, "status") != kStatusCleared) {
         return "00:00";
     }
-    return clockText(static_cast<float>(integerOf(row, "time")));
+    return clockText(integerOf(row, "time"));
 }
 
 // What a screen reader says of a row: its number, and whether it is under way or cleared in what time.
@@ -90,32 +87,23 @@ std::string spokenRow(int number, const RowMap& row)
 
 engine::Scene* QuestionSelectLayer::createScene(category_t category, int offsetIdx)
 {
-    auto* scene = engine::Scene::create();
-    scene->setName("QuestionSelect");
-    if (QuestionSelectLayer* layer = create()) {
+    QuestionSelectLayer* layer = create();
+    if (layer) {
         layer->setCategory(std::move(category));
         layer->setOffsetIdx(offsetIdx);
-        scene->addChild(layer);
     }
-    return scene;
+    return sceneHolding("QuestionSelect", layer);
 }
 
 QuestionSelectLayer* QuestionSelectLayer::create() { return engine::createAutoreleased<QuestionSelectLayer>(); }
 
 bool QuestionSelectLayer::init()
 {
-    if (!Layer::init()) {
+    if (!ListLayer::init()) {
         return false;
     }
-    setContentSize(engine::Size(kDesignWidth, kDesignHeight));
-    initKeyEvent();
     isEditMode = false;
     return true;
-}
-
-void QuestionSelectLayer::initKeyEvent()
-{
-    listenForKeys(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }
 
 void QuestionSelectLayer::readRows()
@@ -147,12 +135,7 @@ void QuestionSelectLayer::onEnter()
 {
     Layer::onEnter();
     readRows();
-    engine::Node* node = engine::SceneLoader::load("publish/QuestionSelectScene.json");
-    addChild(node);
-    if (auto* title = dynamic_cast<engine::TextWidget*>(findChildrenFront(node, "//TitleLabel"))) {
-        title->setText(category.name);
-        title->setAccessible(engine::AccessibleRole::Heading);
-    }
+    engine::Node* node = loadScene("publish/QuestionSelectScene.json", category.name);
     initNavigationButton(node);
     initTableView(node);
     if (category.isCreated != 0) {
@@ -234,14 +217,18 @@ void QuestionSelectLayer::initTableView(engine::Node* node)
     scrollBar = ScrollBarView::create(tableView, 1);
     tableView->reloadData();
     const auto pressReset = [this](engine::Widget* button) { resetConfirm(button, engine::TouchPhase::Ended); };
-    listKeys.listen(this, tableView, [](int) { return true; },
-                    {
-                        {engine::KeyCode::E, "//edit", [this](engine::Widget*) { editMode(); }},
-                        {engine::KeyCode::N, "//questionCreate",
-                         [this](engine::Widget* button) { onTouchTabButton(button, engine::TouchPhase::Ended); }},
-                        {engine::KeyCode::Delete, "reset", pressReset, true},
-                        {engine::KeyCode::Backspace, "reset", pressReset, true},
-                    });
+    const auto pressEdit = [this](engine::Widget*) { editMode(); };
+    const auto pressTab = [this](engine::Widget* button) { onTouchTabButton(button, engine::TouchPhase::Ended); };
+    const auto pressBack = [this](engine::Widget* button) { onTouchBackButton(button, engine::TouchPhase::Ended); };
+    listKeys.listen(
+        this, tableView, [this](int row) { return isRowSelectable(row); },
+        {
+            {engine::KeyCode::E, "//edit", pressEdit},
+            {engine::KeyCode::N, "//questionCreate", pressTab},
+            {engine::KeyCode::Delete, "reset", pressReset, true},
+            {engine::KeyCode::Backspace, "reset", pressReset, true},
+        },
+        {{"//back", pressBack}, {"//edit", pressEdit}, {"//questionDelete", pressTab}, {"//questionCreate", pressTab}});
 
     // The row the player left stands at the top; near the end the list shows its last rows.
     const int n = static_cast<int>(rows.size());
@@ -375,19 +362,7 @@ void QuestionSelectLayer::deleteQuestions()
     }
 }
 
-void QuestionSelectLayer::updateCellAll() { updateEveryCell(tableView); }
-
-void QuestionSelectLayer::onKeyReleased(engine::KeyCode key)
-{
-    if (key == engine::KeyCode::Back && !listKeys.dialogShowing()) {
-        transSelectScene();
-    }
-}
-
-engine::Size QuestionSelectLayer::tableCellSizeForIndex(engine::TableView* table, int)
-{
-    return engine::Size(table->getViewSize().width, kRowHeight);
-}
+void QuestionSelectLayer::back() { transSelectScene(); }
 
 int QuestionSelectLayer::numberOfCellsInTableView(engine::TableView*) { return static_cast<int>(rows.size()); }
 
@@ -431,21 +406,4 @@ engine::TableViewCell* QuestionSelectLayer::tableCellAtIndex(engine::TableView* 
 void QuestionSelectLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell)
 {
     transNumberPlaceScene(cell->getIndex());
-}
-
-void QuestionSelectLayer::tableCellHighlight(engine::TableView*, engine::TableViewCell* cell)
-{
-    setRowHighlighted(cell, true);
-}
-
-void QuestionSelectLayer::tableCellUnhighlight(engine::TableView*, engine::TableViewCell* cell)
-{
-    setRowHighlighted(cell, false);
-}
-
-void QuestionSelectLayer::scrollViewDidScroll(engine::ScrollView*)
-{
-    if (scrollBar) {
-        scrollBar->refresh();
-    }
 }

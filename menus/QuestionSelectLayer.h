@@ -3,12 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/KeyCode.h"
 #include "engine/events/Touch.h"
-#include "engine/render/Layer.h"
-#include "engine/ui/TableViewDataSource.h"
-#include "engine/ui/TableViewDelegate.h"
-#include "menus/ListKeys.h"
+#include "menus/menuParts.h"
 #include "shell/category_t.h"
 #include "store/RowMap.h"
 
@@ -17,12 +13,11 @@ class Button;
 class Scene;
 class Widget;
 }  // namespace engine
-class ScrollBarView;
 
 // The questions of one category, numbered, each with its clear time and a star for its state.
 // A touched row opens the play screen. The edit button puts a reset button on every row; the
 // player's own lists also get buttons to add a question (up to 100) and to delete them all.
-class QuestionSelectLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class QuestionSelectLayer : public ListLayer {
 public:
     static constexpr int kMostCreatedQuestions = 100;
 
@@ -33,23 +28,16 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
-    virtual category_t getCategory() const { return category; }
     virtual void setCategory(category_t value) { category = std::move(value); }
-    virtual int getOffsetIdx() const { return offsetIdx; }
     virtual void setOffsetIdx(int value) { offsetIdx = value; }
     virtual void onTouchBackButton(engine::Widget* sender, engine::TouchPhase eventType);
     virtual void onTouchTabButton(engine::Widget* sender, engine::TouchPhase eventType);
     virtual void initTableView(engine::Node* node);
-    virtual void updateCellAll();
 
-    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
     int numberOfCellsInTableView(engine::TableView* table) override;
 
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
-    void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
 
     void initNavigationButton(engine::Node* node);
     void initTabButton(engine::Node* node);
@@ -64,9 +52,11 @@ public:
     void deleteQuestionsConfirm();
     void deleteQuestions();
 
+protected:
+    // Back to the category list.
+    void back() override;
+
 private:
-    void initKeyEvent();
-    void onKeyReleased(engine::KeyCode key);
     // Reads the list; a failure leaves it empty, with why in `rowsFailure`.
     void readRows();
     // Reads the list again before a change made over it; false, and the player told, when it
@@ -78,13 +68,10 @@ private:
 
     category_t category;
     int offsetIdx = 0;
-    engine::TableView* tableView = nullptr;
-    ScrollBarView* scrollBar = nullptr;
     engine::Button* editButton = nullptr;
     std::vector<RowMap> rows;
     // Why the list could not be read, in the player's words; empty when it was.
     std::string rowsFailure;
     bool isEditMode = false;
     int resetIndex = 0;
-    ListKeys listKeys;
 };

@@ -3,12 +3,9 @@
 #include <iterator>
 
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/io/formatString.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
-#include "engine/ui/TextWidget.h"
 #include "engine/ui/Widget.h"
 #include "menus/menuParts.h"
 #include "menus/storeFailureAlerts.h"
@@ -37,25 +34,15 @@ constexpr float kTabTitleSize = 12;
 
 }  // namespace
 
-engine::Scene* SelectLayer::createScene()
-{
-    auto* scene = engine::Scene::create();
-    scene->setName("Select");
-    if (SelectLayer* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* SelectLayer::createScene() { return sceneHolding("Select", create()); }
 
 SelectLayer* SelectLayer::create() { return engine::createAutoreleased<SelectLayer>(); }
 
 bool SelectLayer::init()
 {
-    if (!Layer::init()) {
+    if (!ListLayer::init()) {
         return false;
     }
-    setContentSize(engine::Size(kDesignWidth, kDesignHeight));
-
     for (int isCreated = 0; isCreated <= 1; ++isCreated) {
         for (const char* level : kLevels) {
             categories.push_back({0, 0, level, LocalizedString(level), isCreated});
@@ -73,14 +60,8 @@ bool SelectLayer::init()
     rows.push_back({cellTypes_t::kHeading, 0, ""});
     rows.push_back({cellTypes_t::kAllReset, 2 * levelCount, ""});
 
-    initKeyEvent();
     initCount();
     return true;
-}
-
-void SelectLayer::initKeyEvent()
-{
-    listenForKeys(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }
 
 void SelectLayer::initCount()
@@ -102,12 +83,7 @@ void SelectLayer::initCount()
 void SelectLayer::onEnter()
 {
     Layer::onEnter();
-    engine::Node* node = engine::SceneLoader::load("publish/SelectScene.json");
-    addChild(node);
-    if (auto* title = dynamic_cast<engine::TextWidget*>(findChildrenFront(node, "//TitleLabel"))) {
-        title->setText(LocalizedString("questions"));
-        title->setAccessible(engine::AccessibleRole::Heading);
-    }
+    engine::Node* node = loadScene("publish/SelectScene.json", LocalizedString("questions"));
     initTableView(node);
     initTabButton(node);
     if (!countsFailure.empty()) {
@@ -125,7 +101,9 @@ void SelectLayer::initTableView(engine::Node* node)
 {
     tableView = createListTable(node, this, this);
     scrollBar = ScrollBarView::create(tableView, 1);
-    listKeys.listen(this, tableView, [this](int row) { return rows.at(row).kind != cellTypes_t::kHeading; }, {});
+    const auto pressTab = [this](engine::Widget* button) { onTouchTabButton(button, engine::TouchPhase::Ended); };
+    listKeys.listen(this, tableView, [this](int row) { return isRowSelectable(row); }, {},
+                    {{"//reviewApp", pressTab}, {"//shareApp", pressTab}, {"//developerApp", pressTab}});
 }
 
 void SelectLayer::initTabButton(engine::Node* node)
@@ -203,21 +181,9 @@ void SelectLayer::allReset()
     }
 }
 
-void SelectLayer::updateCellAll() { updateEveryCell(tableView); }
-
-void SelectLayer::onKeyReleased(engine::KeyCode key)
-{
-    if (key == engine::KeyCode::Back && !listKeys.dialogShowing()) {
-        engine::Director::getInstance()->end();
-    }
-}
+void SelectLayer::back() { engine::Director::getInstance()->end(); }
 
 const cellTypes_t& SelectLayer::rowOf(const engine::TableViewCell* cell) const { return rows.at(cell->getIndex()); }
-
-engine::Size SelectLayer::tableCellSizeForIndex(engine::TableView* table, int)
-{
-    return engine::Size(table->getViewSize().width, kRowHeight);
-}
 
 int SelectLayer::numberOfCellsInTableView(engine::TableView*) { return static_cast<int>(rows.size()); }
 
@@ -262,23 +228,4 @@ void SelectLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* ce
     }
 }
 
-void SelectLayer::tableCellHighlight(engine::TableView*, engine::TableViewCell* cell)
-{
-    if (rowOf(cell).kind != cellTypes_t::kHeading) {
-        setRowHighlighted(cell, true);
-    }
-}
-
-void SelectLayer::tableCellUnhighlight(engine::TableView*, engine::TableViewCell* cell)
-{
-    if (rowOf(cell).kind != cellTypes_t::kHeading) {
-        setRowHighlighted(cell, false);
-    }
-}
-
-void SelectLayer::scrollViewDidScroll(engine::ScrollView*)
-{
-    if (scrollBar) {
-        scrollBar->refresh();
-    }
-}
+bool SelectLayer::isRowSelectable(int row) const { return rows.at(row).kind != cellTypes_t::kHeading; }

@@ -3,25 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/KeyCode.h"
 #include "engine/events/Touch.h"
-#include "engine/render/Layer.h"
-#include "engine/ui/TableViewDataSource.h"
-#include "engine/ui/TableViewDelegate.h"
-#include "menus/ListKeys.h"
 #include "menus/cellTypes_t.h"
+#include "menus/menuParts.h"
 #include "shell/category_t.h"
 
 namespace engine {
 class Scene;
 class Widget;
 }  // namespace engine
-class ScrollBarView;
 
 // The category list the game opens with: the five levels of built-in questions, the same five
 // levels of the player's own questions, each with its cleared and total counts, and a row that
 // erases all progress. Below it: the developer's other apps, sharing the app, reviewing it.
-class SelectLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class SelectLayer : public ListLayer {
 public:
     static engine::Scene* createScene();
     static SelectLayer* create();
@@ -33,16 +28,11 @@ public:
     virtual void transQuestionSelectScene(int index);
     virtual void onTouchTabButton(engine::Widget* sender, engine::TouchPhase eventType);
     virtual void initTableView(engine::Node* node);
-    virtual void updateCellAll();
 
-    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
     int numberOfCellsInTableView(engine::TableView* table) override;
 
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
-    void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
 
     void initCount();
     void initTabButton(engine::Node* node);
@@ -50,9 +40,12 @@ public:
     void allReset();
     void countAndShowAd();
 
+protected:
+    // Ends the game.
+    void back() override;
+    bool isRowSelectable(int row) const override;
+
 private:
-    void initKeyEvent();
-    void onKeyReleased(engine::KeyCode key);
     // The row of a category, heading or the all-reset row that a cell shows.
     const cellTypes_t& rowOf(const engine::TableViewCell* cell) const;
 
@@ -60,7 +53,4 @@ private:
     // Why the counts could not be read, in the player's words; empty when they were.
     std::string countsFailure;
     std::vector<cellTypes_t> rows;
-    engine::TableView* tableView = nullptr;
-    ScrollBarView* scrollBar = nullptr;
-    ListKeys listKeys;
 };

@@ -1,13 +1,18 @@
 #include "menus/menuParts.h"
 
+#include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyListener.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
+#include "engine/ui/TextWidget.h"
 #include "shell/localizedString.h"
+#include "shell/sceneSwitching.h"
+#include "widgets/ScrollBarView.h"
 
 namespace {
 
@@ -24,11 +29,71 @@ engine::ColorLayer* rectangle(engine::Color3B color, float width, float height)
 
 }  // namespace
 
-void listenForKeys(engine::Node* layer, std::function<void(engine::KeyCode)> onKeyReleased)
+bool ListLayer::init()
 {
+    if (!Layer::init()) {
+        return false;
+    }
+    setContentSize(engine::Size(kDesignWidth, kDesignHeight));
     auto* listener = engine::KeyListener::create();
-    listener->onKeyReleased = std::move(onKeyReleased);
-    layer->getEventDispatcher()->addListener(listener, layer);
+    listener->onKeyReleased = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back && !listKeys.dialogShowing()) {
+            back();
+        }
+    };
+    getEventDispatcher()->addListener(listener, this);
+    return true;
+}
+
+void ListLayer::updateCellAll() { updateEveryCell(tableView); }
+
+engine::Size ListLayer::tableCellSizeForIndex(engine::TableView* table, int)
+{
+    return engine::Size(table->getViewSize().width, kRowHeight);
+}
+
+bool ListLayer::isRowSelectable(int) const { return true; }
+
+void ListLayer::tableCellHighlight(engine::TableView*, engine::TableViewCell* cell)
+{
+    if (isRowSelectable(cell->getIndex())) {
+        setRowHighlighted(cell, true);
+    }
+}
+
+void ListLayer::tableCellUnhighlight(engine::TableView*, engine::TableViewCell* cell)
+{
+    if (isRowSelectable(cell->getIndex())) {
+        setRowHighlighted(cell, false);
+    }
+}
+
+void ListLayer::scrollViewDidScroll(engine::ScrollView*)
+{
+    if (scrollBar) {
+        scrollBar->refresh();
+    }
+}
+
+engine::Node* ListLayer::loadScene(const std::string& file, const std::string& title)
+{
+    engine::Node* node = engine::SceneLoader::load(file);
+    addChild(node);
+    if (auto* label = dynamic_cast<engine::TextWidget*>(findChildrenFront(node, "//TitleLabel"))) {
+        label->setText(title);
+        label->setAccessible(engine::AccessibleRole::Heading);
+    }
+    return node;
+}
+
+engine::Scene* sceneHolding(const std::string& name, engine::Node* layer)
+{
+    auto* scene = engine::Scene::create();
+    scene->setName(name);
+    if (layer) {
+        scene->addChild(layer);
+    }
+    return scene;
 }
 
 engine::Button* createMenuButton(const std::string& name, const std::string& title, float titleSize, engine::Size size,

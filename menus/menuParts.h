@@ -9,18 +9,22 @@
 #include "engine/core/Vec2.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/Touch.h"
+#include "engine/render/Layer.h"
+#include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/TableViewDelegate.h"
+#include "menus/ListKeys.h"
 #include "shell/designSize.h"
 
 namespace engine {
 class Button;
 class Label;
 class Node;
+class Scene;
 class TableView;
 class TableViewCell;
-class TableViewDataSource;
-class TableViewDelegate;
 class Widget;
 }  // namespace engine
+class ScrollBarView;
 
 // The pieces both list screens are made of: their buttons, the table under the title bar, and
 // rows of 40 points with a background (named "background", so a touch can tint it), a rule and
@@ -43,8 +47,37 @@ inline constexpr engine::Color3B highlight{207, 230, 234};
 inline constexpr engine::Color3B accent{47, 125, 140};  // the buttons' teal
 }  // namespace listColors
 
-// Hears the device keys for `layer` (released keys only) while it is on the stage.
-void listenForKeys(engine::Node* layer, std::function<void(engine::KeyCode)> onKeyReleased);
+// What both list screens are: a layer of the design size that is the data source and delegate
+// of its list, rows of one height, a scroll bar that follows the list, the list's keys, and the
+// device back key, heard once no dialog waits for its answer.
+class ListLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+public:
+    bool init() override;
+
+    virtual void updateCellAll();
+    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
+    // A row the finger or the keys can choose takes the tint while the finger is on it.
+    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+
+protected:
+    // Whether a tap on row `row` does something (a heading's does not); the keys pass the
+    // others over.
+    virtual bool isRowSelectable(int row) const;
+    // What the back key does on this screen.
+    virtual void back() = 0;
+    // Loads the screen's scene file onto the layer with `title` in its title bar (a heading to a
+    // screen reader); returns its node.
+    engine::Node* loadScene(const std::string& file, const std::string& title);
+
+    engine::TableView* tableView = nullptr;
+    ScrollBarView* scrollBar = nullptr;
+    ListKeys listKeys;
+};
+
+// A new scene named `name` holding `layer`, if there is one.
+engine::Scene* sceneHolding(const std::string& name, engine::Node* layer);
 
 // A filled accent button of the menus with a card-coloured title, centred at `centre`.
 engine::Button* createMenuButton(const std::string& name, const std::string& title, float titleSize, engine::Size size,

@@ -6,9 +6,6 @@
 
 namespace {
 
-// A damaged stored time is held to what the float clock counts in whole seconds.
-constexpr int64_t kLongestClock = 1 << 24;
-
 // A long replay touches a mass many times; it is shown once.
 void keepEachMassOnce(std::vector<int>& masses)
 {
@@ -27,26 +24,34 @@ void noteSave(MoveResult& move, const PlayStoreOutcome& saved)
 
 // --- loading ---
 
-PlayStoreOutcome PlaySession::restore()
+PlaySession::PlaySession(PlayStore& store, int questionId) : store(&store), questionId(questionId) { load(); }
+
+void PlaySession::load()
 {
-    unreadable.clear();
+    const Loaded<StoredQuestion> loadedQuestion = store->loadQuestion(questionId);
+    puzzle.setQuestion(loadedQuestion.record.question, loadedQuestion.record.answer);
     const Loaded<StoredResult> loadedResult = store->loadResult(questionId);
-    if (!loadedResult.outcome.ok()) {
-        unreadable = loadedResult.outcome.failure();
-        return loadedResult.outcome;
+    for (const PlayStoreOutcome* outcome : {&loadedQuestion.outcome, &loadedResult.outcome}) {
+        if (!outcome->ok()) {
+            unreadable = outcome->failure();
+            return;
+        }
     }
-    const StoredResult& result = loadedResult.record;
-    if (result.status <= 0)
-        return PlayStoreOutcome::done();
+    if (loadedResult.record.status <= 0)
+        return;
     const Loaded<StoredProgress> loadedProgress = store->loadProgress(questionId);
     if (!loadedProgress.outcome.ok()) {
         unreadable = loadedProgress.outcome.failure();
-        return loadedProgress.outcome;
+        return;
     }
-    status = result.status;
-    elapsedTime = static_cast<float>(std::clamp<int64_t>(result.time, 0, kLongestClock));
+    restore(loadedResult.record, loadedProgress.record);
+}
 
-    const StoredProgress& progress = loadedProgress.record;
+// Takes what is usable of a stored play, and brings its history to what this question can replay.
+void PlaySession::restore(const StoredResult& result, const StoredProgress& progress)
+{
+    status = result.status;
+    elapsedSeconds = std::max<int64_t>(result.time, 0);
     if (const auto inputs = playJson::readInputs(progress.inputs))
         puzzle.setInputs(*inputs);
     if (auto steps = playJson::readHistories(progress.histories))
@@ -54,15 +59,8 @@ PlayStoreOutcome PlaySession::restore()
     if (const auto checks = playJson::readChecks(progress.checks))
         checkSheet.restore(*checks);
     history.setHistoryPoint(progress.historyPoint);
-    return PlayStoreOutcome::done();
+    history.repair(puzzle);
 }
-
-void PlaySession::setQuestion(const std::string& question, const std::string& answer)
-{
-    puzzle.setQuestion(question, answer);
-}
-
-void PlaySession::prepare() { history.repair(puzzle); }
 
 // --- input ---
 
@@ -205,13 +203,15 @@ PlayStoreOutcome PlaySession::markCleared()
     return save(false);
 }
 
-bool PlaySession::changeCheck(int digit)
+MoveResult PlaySession::changeCheck(int digit)
 {
+    MoveResult move;
     if (digit < 1 || digit > 9)
-        return false;
+        return move;
+    move.changed = true;
     checkSheet.changeState(digit);
-    save(true);
-    return true;
+    noteSave(move, save(true));
+    return move;
 }
 
 PlayStoreOutcome PlaySession::save(bool skipWhenCleared)
@@ -220,7 +220,7 @@ PlayStoreOutcome PlaySession::save(bool skipWhenCleared)
         return PlayStoreOutcome::failed(unreadable);
     if ((status == kCleared && skipWhenCleared) || !puzzle.hasQuestion())
         return PlayStoreOutcome::done();
-    return store->saveMove(questionId, static_cast<int>(elapsedTime), status,
+    return store->saveMove(questionId, elapsedSeconds, status,
                            {playJson::inputsText(puzzle), playJson::historiesText(history.getSteps()),
                             playJson::checksText(checkSheet.getStates()), history.getHistoryPoint()});
 }

@@ -5,6 +5,7 @@
 #include "play/PlayStore.h"
 #include "play/PuzzleInputs.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct MoveResult {
     int selectMass = -1;      // undo and redo: the mass the replayed step was played on
     bool wrong = false;       // the board was full and wrong after the move (or one of its steps)
     bool cleared = false;     // the move solved the puzzle; the clear is already stored
-    std::string notSaved;     // why the move's save failed, in the player's words; empty when saved
+    std::string notSaved;     // the player's notice that the move was not saved; empty when saved
 };
 
 // One question being played: the inputs, the undo history, the check sheet, the status and the
@@ -26,27 +27,22 @@ public:
     static constexpr int kPlaying = 1;
     static constexpr int kCleared = 2;
 
-    explicit PlaySession(PlayStore& store) : store(&store) {}
+    // Opens a question from the store, ready to play: its puzzle, and the play stored for it
+    // when it was played before (a never played one starts fresh). A question or a stored play
+    // that cannot be read leaves the session unopened: it saves nothing, so no move overwrites
+    // the progress it could not read, and `openFailure` says why.
+    PlaySession(PlayStore& store, int questionId);
 
     int getQuestionId() const { return questionId; }
-    void setQuestionId(int id) { questionId = id; }
     int getStatus() const { return status; }
-    float getElapsedTime() const { return elapsedTime; }
+    // Whole seconds played.
+    int64_t getElapsedTime() const { return elapsedSeconds; }
     bool getMemoMode() const { return memoMode; }
     const PuzzleInputs& getPuzzle() const { return puzzle; }
     const PlayHistory& getHistory() const { return history; }
     const CheckSheet& getCheckSheet() const { return checkSheet; }
-
-    // --- loading, in this order ---
-    // Takes the stored state of a question played before; a never played one stays fresh. A
-    // stored state that cannot be read leaves the session unopened: it saves nothing from then
-    // on, so no move overwrites the progress it could not read.
-    PlayStoreOutcome restore();
-    // Why the question's stored state could not be read; empty when it was.
+    // Why the question or its stored play could not be read; empty when they were.
     const std::string& openFailure() const { return unreadable; }
-    void setQuestion(const std::string& question, const std::string& answer);
-    // Brings a restored history to what this question can replay.
-    void prepare();
 
     // --- moves ---
     void toggleMemoMode() { memoMode = !memoMode; }
@@ -61,10 +57,11 @@ public:
     MoveResult historyPreviousAll();
     MoveResult historyNextAll();
 
-    // Steps the check state of a digit 1..9 and saves it; false for any other digit.
-    bool changeCheck(int digit);
+    // Steps the check state of a digit 1..9 and saves it; the move changes nothing for any
+    // other digit.
+    MoveResult changeCheck(int digit);
     // One second of play.
-    void tick() { elapsedTime += 1.0f; }
+    void tick() { ++elapsedSeconds; }
 
     // Writes the result and the progress record as one move; a cleared puzzle only when `skipWhenCleared`
     // is false, and nothing without a usable question or when the stored state could not be read
@@ -72,6 +69,8 @@ public:
     PlayStoreOutcome save(bool skipWhenCleared = true);
 
 private:
+    void load();
+    void restore(const StoredResult& result, const StoredProgress& progress);
     MoveResult oneStep(bool (PlaySession::*step)(MoveResult&), bool saveAfter);
     bool undoStep(MoveResult& move);
     bool redoStep(MoveResult& move);
@@ -81,10 +80,10 @@ private:
     PlayStoreOutcome markCleared();
 
     PlayStore* store;
-    int questionId = 0;
-    std::string unreadable;  // why the stored state could not be read
+    int questionId;
+    std::string unreadable;  // why the question or its stored play could not be read
     int status = kPlaying;
-    float elapsedTime = 0;
+    int64_t elapsedSeconds = 0;
     bool memoMode = false;
     PuzzleInputs puzzle;
     PlayHistory history;

@@ -4,6 +4,12 @@
 #include <string>
 #include <utility>
 
+// A question's givens and answer, as its puzzle holds them (empty when the puzzle is missing).
+struct StoredQuestion {
+    std::string question;
+    std::string answer;
+};
+
 // The result record of a question: its status (0 never played, 1 being played, 2 cleared)
 // and the whole seconds played.
 struct StoredResult {
@@ -20,8 +26,8 @@ struct StoredProgress {
 };
 
 // How a load or a save of the play state ended: done, or failed and why, in words the player
-// can be shown.
-class PlayStoreOutcome {
+// can be shown: a load's reason, or a save's whole notice.
+class [[nodiscard]] PlayStoreOutcome {
 public:
     static PlayStoreOutcome done() { return PlayStoreOutcome(""); }
     static PlayStoreOutcome failed(std::string reason) { return PlayStoreOutcome(std::move(reason)); }
@@ -46,9 +52,10 @@ struct [[nodiscard]] Loaded {
 class PlayStore {
 public:
     virtual ~PlayStore() = default;
+    virtual Loaded<StoredQuestion> loadQuestion(int questionId) = 0;
     virtual Loaded<StoredResult> loadResult(int questionId) = 0;
     virtual Loaded<StoredProgress> loadProgress(int questionId) = 0;
-    // Saves a move's result and progress together: both are stored, or neither.
-    [[nodiscard]] virtual PlayStoreOutcome saveMove(int questionId, int time, int status,
-                                                    const StoredProgress& progress) = 0;
+    // Saves a move's result and progress together: both are stored, or neither. A failure is
+    // the notice that tells the player the move was not saved.
+    virtual PlayStoreOutcome saveMove(int questionId, int64_t time, int status, const StoredProgress& progress) = 0;
 };

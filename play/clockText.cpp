@@ -1,12 +1,11 @@
 #include "play/clockText.h"
 
+#include <cinttypes>
 #include <cstdio>
 
-std::string clockText(float elapsedTime)
+std::string clockText(int64_t seconds)
 {
-    const int minutes = static_cast<int>(elapsedTime / 60.0);
-    const int seconds = static_cast<int>(elapsedTime) % 60;
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+    std::snprintf(text, sizeof text, "%02" PRId64 ":%02" PRId64, seconds / 60, seconds % 60);
     return text;
 }

@@ -42,11 +42,9 @@ void writeFirstRunSettings()
 
 }  // namespace
 
-AppDelegate::~AppDelegate() { stopWatchingSaves(); }
-
 bool AppDelegate::didFinishLaunching()
 {
-    watchSaves();
+    forgetSaveNotices();
     engine::FileUtils& files = engine::FileUtils::getInstance();
     DatabaseExtra::setPlaces(files.getWritablePath(), files.fullPathForFilename("gamedata.db"));
     DatabaseExtra::copyDB();

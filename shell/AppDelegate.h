@@ -9,7 +9,6 @@
 // goes to the background.
 class AppDelegate : public engine::Application {
 public:
-    ~AppDelegate() override;
     bool didFinishLaunching() override;
     void didEnterBackground() override;
     void willEnterForeground() override;

@@ -19,8 +19,6 @@ int64_t ColumnValue::asInteger() const
 
 std::string ColumnValue::asTextForm() const { return null_ ? "null" : text_; }
 
-void ColumnValue::setInteger(int64_t value) { setText(std::to_string(value)); }
-
 void ColumnValue::setText(std::string text)
 {
     text_ = std::move(text);

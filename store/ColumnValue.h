@@ -19,7 +19,6 @@ public:
     // The text, or the word "null" when null.
     std::string asTextForm() const;
 
-    void setInteger(int64_t value);
     void setText(std::string text);
 
 private:

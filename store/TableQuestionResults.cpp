@@ -21,7 +21,7 @@ StoreOutcome TableQuestionResults::update(int id, int time, int status)
     return saveProgressRecords([&](DatabaseConnection& connection) { return write(connection, id, time, status); });
 }
 
-StoreOutcome TableQuestionResults::write(DatabaseConnection& connection, int id, int time, int status)
+StoreOutcome TableQuestionResults::write(DatabaseConnection& connection, int id, int64_t time, int status)
 {
     return writeKeyedRecord(connection, table(), field(), id, {int64_t{time}, int64_t{status}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "store/RowMap.h"
@@ -21,7 +22,7 @@ public:
     // Writes the result of the question, adding its row on the first save.
     static StoreOutcome update(int id, int time, int status);
     // The same on an open connection, inside the caller's transaction (a move's save).
-    static StoreOutcome write(DatabaseConnection& connection, int id, int time, int status);
+    static StoreOutcome write(DatabaseConnection& connection, int id, int64_t time, int status);
     static StoreOutcome deleteRecord(int id);
     static StoreOutcome deleteAll();
 };

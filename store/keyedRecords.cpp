@@ -1,6 +1,5 @@
 #include "store/keyedRecords.h"
 
-#include "store/saveOutcome.h"
 #include "store/withDatabase.h"
 
 namespace {
@@ -56,9 +55,7 @@ StoreOutcome writeKeyedRecord(DatabaseConnection& connection, const std::string&
 
 StoreOutcome saveProgressRecords(const std::function<StoreOutcome(DatabaseConnection&)>& write)
 {
-    StoreOutcome saved = withDatabase(write);
-    reportSave(saved);
-    return saved;
+    return withDatabase(write);
 }
 
 StoreOutcome deleteKeyedRecord(const std::string& table, int id)

@@ -20,8 +20,7 @@ Read<RowMap> findKeyedRecord(const std::string& table, int id);
 StoreOutcome writeKeyedRecord(DatabaseConnection& connection, const std::string& table,
                               const ColumnDefinitions& columns, int id, std::initializer_list<BoundValue> values);
 
-// A save of the player's progress: `write` on a connection of its own. The save observer
-// (store/saveOutcome.h) hears the outcome too.
+// A save of the player's progress: `write` on a connection of its own.
 StoreOutcome saveProgressRecords(const std::function<StoreOutcome(DatabaseConnection&)>& write);
 
 // Deletes the row of that id.

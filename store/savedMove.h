@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "store/StoreOutcome.h"
@@ -8,7 +9,7 @@
 // status) and its progress record ("question_inputs": the play state's texts, kept byte for byte).
 struct MoveRecords {
     int id = 0;
-    int time = 0;
+    int64_t time = 0;
     int status = 0;
     const std::string& inputs;
     const std::string& histories;
@@ -17,5 +18,5 @@ struct MoveRecords {
 };
 
 // Saves both records of a move in one transaction on one connection: one durable commit, and a
-// move is never stored by halves. The save observer hears the outcome.
+// move is never stored by halves.
 StoreOutcome saveMove(const MoveRecords& move);

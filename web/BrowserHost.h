@@ -1,7 +1,6 @@
 #pragma once
 
-#include "hostcore/FrameHost.h"
-#include "hostcore/hostMethodTable.h"
+#include "hostcore/GameHost.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +10,7 @@
 // the console as "host: NAME ARG..."; there is no ad network (ads are only logged), web
 // addresses open in a new tab, and sharing goes through the page: the Web Share API, with the
 // picture as a file where the browser shares files, else the clipboard and a download.
-class BrowserHost : public FrameHost {
+class BrowserHost : public GameHost {
 public:
     BrowserHost();
     BrowserHost(const BrowserHost&) = delete;
@@ -20,11 +19,12 @@ public:
     // Reports the shares the page finished since the last frame.
     void beginFrame() override;
 
+    std::string call(const std::string& name, const std::vector<std::string>& args) override;
+
     // The page finished a share: 0 shared, 1 not.
     static void shareFinished(int result);
 
 private:
-    std::string call(const std::string& name, const std::vector<std::string>& args);
     void post(const std::vector<std::string>& args, bool withPicture);
 
     HostMethodRegistration methods_;  // last: it goes first, before what the calls use

@@ -40,7 +40,7 @@ engine::Director* director() { return engine::Director::getInstance(); }
 
 }  // namespace
 
-BrowserLoop::BrowserLoop(FrameHost& host) : GameLoop(host)
+BrowserLoop::BrowserLoop(GameHost& host) : GameLoop(host)
 {
     // Touches come as fingers; a mouse made of them would touch twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -186,6 +186,10 @@ void BrowserLoop::comeBack()
 {
     if (inBackground())
         enterForeground();
+}
+
+void BrowserLoop::restartClock()
+{
     lastFrame_ = lastCall_ = SDL_GetTicks64();
     heldBack_ = 0;
 }

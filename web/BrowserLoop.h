@@ -16,7 +16,7 @@ union SDL_Event;
 class BrowserLoop : public GameLoop {
 public:
     // Makes the canvas the engine's view. Throws std::runtime_error when it cannot.
-    explicit BrowserLoop(FrameHost& host);
+    explicit BrowserLoop(GameHost& host);
 
     // One frame, always drawn (a script's frame).
     void frame() override;
@@ -40,6 +40,9 @@ public:
     // The player left the page or came back (the tab hidden or shown).
     void leave();
     void comeBack();
+
+protected:
+    void restartClock() override;
 
 private:
     void handle(const SDL_Event& event);

@@ -144,12 +144,12 @@ EMSCRIPTEN_KEEPALIVE void np_wake()
         wake();
 }
 
-// A store in IndexedDB ended: 0 stored, 1 failed, 2 failed for want of room.
-EMSCRIPTEN_KEEPALIVE void np_store_finished(int outcome)
+// A store in IndexedDB ended: with the name of its error, empty when stored.
+EMSCRIPTEN_KEEPALIVE void np_store_finished(const char* errorName)
 {
     if (!running)
         return;
-    noteStoreOutcome(StoreOutcome(outcome));
+    noteStoreFinished(errorName);
     wake();
 }
 

@@ -1,18 +1,17 @@
 #include "web/storeNotices.h"
 
-#include "shell/localizedString.h"
-#include "shell/playerNotice.h"
+#include "shell/saveNotices.h"
+#include "shell/storeFailureWords.h"
 
-void noteStoreOutcome(StoreOutcome outcome)
+#include <cstring>
+
+void noteStoreFinished(const char* errorName)
 {
-    static bool failing = false;
-    if (outcome == StoreOutcome::Stored) {
-        failing = false;
+    if (!errorName || !*errorName) {
+        noteSaveOutcome("");
         return;
     }
-    if (failing)
-        return;
-    failing = true;
-    const char* key = outcome == StoreOutcome::NoRoom ? "notice_save_failed_disk_full" : "notice_save_failed";
-    showPlayerNotice(LocalizedString(key, "a move was not saved"));
+    // Storage blocked or refused (a private window, the site's data cleared), or no room.
+    const bool noRoom = std::strcmp(errorName, "QuotaExceededError") == 0;
+    noteSaveOutcome(saveFailureNotice(noRoom ? StoreFailure::DiskFull : StoreFailure::Failed));
 }

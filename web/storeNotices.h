@@ -1,12 +1,7 @@
 #pragma once
 
-// How a store of the player's folder in IndexedDB ended, as the page reports it.
-enum class StoreOutcome {
-    Stored = 0,
-    Failed = 1,  // storage blocked or refused (a private window, the site's data cleared)
-    NoRoom = 2,  // the browser's quota for the page is used up
-};
-
 // Tells the player when the browser did not keep a move, as a save that fails on the desktop
 // does: one notice when stores start failing, and none again until one has gone through.
-void noteStoreOutcome(StoreOutcome outcome);
+// `errorName` is the name of the error the store of the player's folder in IndexedDB ended
+// with ("QuotaExceededError" when the site's quota is used up); empty or null when it was stored.
+void noteStoreFinished(const char* errorName);

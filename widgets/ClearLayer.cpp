@@ -8,6 +8,8 @@
 #include "shell/localizedString.h"
 #include "widgets/dialogParts.h"
 
+#include <vector>
+
 namespace {
 
 constexpr float kPanelWidth = 290;
@@ -46,34 +48,41 @@ void ClearLayer::show(engine::Node* parent, const std::string& levelText, const 
         makeDialogText(LocalizedFormat("clear_time", {timeText}), 20, textWidth, engine::Vec2(centreX, 155)),
         kDialogContentZ);
 
-    addOkButton(std::move(onBack));
+    std::vector<KeyFocus::Stop> stops = {addOkButton(std::move(onBack))};
     if (SocialShare::isAvailable(SocialShare::kTwitter)) {
-        addShareButton(std::move(onShare));
+        stops.push_back(addShareButton(std::move(onShare)));
     }
+    keyFocus = KeyFocus(this, std::move(stops), engine::Color3B::White);
+    listenForDialogKeys(this, keyFocus);
     popIn(this, dialogView);
+    keyFocus.focus(0);
 }
 
-void ClearLayer::addOkButton(Action onBack)
+KeyFocus::Stop ClearLayer::addOkButton(Action onBack)
 {
     Action press = pressThenClose(closing, std::move(onBack), [this] { close(); });
     auto* ok = makeDialogButton("alertButton.png", "OK", "Helvetica-Bold", 16, engine::Size(110, 37),
                                 engine::Vec2(kPanelWidth / 2, 115), press);
+    ok->setName("okButton");
     ok->setCascadeOpacityEnabled(true);
-    pressOnEnter(this, press);
     dialogView->addChild(ok, kDialogContentZ);
+    return {"//okButton", [press](engine::Widget*) { press(); }};
 }
 
-void ClearLayer::addShareButton(Action onShare)
+KeyFocus::Stop ClearLayer::addShareButton(Action onShare)
 {
+    Action press = [this, onShare = std::move(onShare)] {
+        if (!closing && onShare) {
+            onShare();
+        }
+    };
     auto* share = makeDialogButton("buttonNav.png", LocalizedString("share_text"), "Helvetica-Bold", 11,
-                                   engine::Size(65, 30), engine::Vec2(kPanelWidth - 45, 115), [this, onShare] {
-                                       if (!closing && onShare) {
-                                           onShare();
-                                       }
-                                   });
+                                   engine::Size(65, 30), engine::Vec2(kPanelWidth - 45, 115), press);
+    share->setName("shareButton");
     // Not cascading: it shows at full opacity while the panel fades in.
     share->setCascadeOpacityEnabled(false);
     dialogView->addChild(share, kShareButtonZ);
+    return {"//shareButton", [press](engine::Widget*) { press(); }};
 }
 
 void ClearLayer::close()

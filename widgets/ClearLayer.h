@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/ColorLayer.h"
+#include "widgets/KeyFocus.h"
 
 #include <functional>
 #include <string>
@@ -11,8 +12,9 @@ class NineSliceSprite;
 
 // The dialog of a solved puzzle: a grey veil over the whole window, taking every touch, with a
 // panel that says the puzzle is complete and shows the level and the
-// clear time, an "OK" button and, where share service 0 can be used, a share button. Enter
-// presses "OK".
+// clear time, an "OK" button and, where share service 0 can be used, a share button. The keys
+// answer as on the alert: Left, Right and Tab move the frame between the buttons, starting on
+// "OK", and Enter presses the framed one.
 class ClearLayer : public engine::ColorLayer {
 public:
     using Action = std::function<void()>;
@@ -28,9 +30,11 @@ public:
     void close();
 
 private:
-    void addOkButton(Action onBack);
-    void addShareButton(Action onShare);
+    // Each returns the button as the keys press it.
+    KeyFocus::Stop addOkButton(Action onBack);
+    KeyFocus::Stop addShareButton(Action onShare);
 
     engine::NineSliceSprite* dialogView = nullptr;
+    KeyFocus keyFocus;
     bool closing = false;
 };

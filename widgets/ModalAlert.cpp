@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "widgets/dialogParts.h"
 
+#include <vector>
+
 namespace {
 
 constexpr float kPanelWidth = 260;
@@ -42,24 +44,31 @@ void ModalAlert::show(engine::Node* parent, const std::string& message, const st
     dialogView->addChild(text, kDialogContentZ);
 
     const bool twoButtons = !secondTitle.empty();
-    pressOnEnter(this, addButton(firstTitle, "Helvetica-Bold", kPanelWidth * (twoButtons ? 0.75f : 0.5f),
-                                 std::move(firstAction)));
+    std::vector<KeyFocus::Stop> stops;
     if (twoButtons) {
-        addButton(secondTitle, "Helvetica", kPanelWidth * 0.25f, std::move(secondAction));
+        stops.push_back(
+            addButton("secondButton", secondTitle, "Helvetica", kPanelWidth * 0.25f, std::move(secondAction)));
     }
+    stops.push_back(addButton("firstButton", firstTitle, "Helvetica-Bold", kPanelWidth * (twoButtons ? 0.75f : 0.5f),
+                              std::move(firstAction)));
+    // The keys begin on the first button, as Enter always pressed it.
+    keyFocus = KeyFocus(this, std::move(stops), engine::Color3B::White);
+    listenForDialogKeys(this, keyFocus);
     popIn(this, dialogView);
+    keyFocus.focus(twoButtons ? 1 : 0);
 }
 
-ModalAlert::Action ModalAlert::addButton(const std::string& title, const std::string& fontName, float centreX,
-                                         Action action)
+KeyFocus::Stop ModalAlert::addButton(const std::string& name, const std::string& title, const std::string& fontName,
+                                     float centreX, Action action)
 {
     const engine::Size size(kPanelWidth * 0.5f - 2 * kMargin, kButtonBandHeight - 2 * kMargin);
     Action press = pressThenClose(closing, std::move(action), [this] { close(); });
     auto* button = makeDialogButton("alertButton.png", title, fontName, kFontSize, size,
                                     engine::Vec2(centreX, kButtonBandHeight / 2), press);
+    button->setName(name);
     button->setCascadeOpacityEnabled(true);
     dialogView->addChild(button, kDialogContentZ);
-    return press;
+    return {"//" + name, [press](engine::Widget*) { press(); }};
 }
 
 void ModalAlert::close()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/ColorLayer.h"
+#include "widgets/KeyFocus.h"
 
 #include <functional>
 #include <string>
@@ -11,8 +12,9 @@ class NineSliceSprite;
 
 // The game's confirmation and message dialog: a grey veil over the whole window that swallows
 // every touch, and a panel with a message and one or two buttons. A button runs its action and
-// closes the alert. With two buttons the first (the proceeding one) stands on the right; Enter
-// presses the first.
+// closes the alert. With two buttons the first (the proceeding one) stands on the right. The keys
+// answer too: Left, Right and Tab move a teal frame between the buttons, starting on the first,
+// and Enter presses the framed one.
 class ModalAlert : public engine::ColorLayer {
 public:
     using Action = std::function<void()>;
@@ -28,9 +30,11 @@ public:
     void close();
 
 private:
-    // Returns what pressing the button does.
-    Action addButton(const std::string& title, const std::string& fontName, float centreX, Action action);
+    // Returns the button as the keys press it.
+    KeyFocus::Stop addButton(const std::string& name, const std::string& title, const std::string& fontName,
+                             float centreX, Action action);
 
     engine::NineSliceSprite* dialogView = nullptr;
+    KeyFocus keyFocus;
     bool closing = false;
 };

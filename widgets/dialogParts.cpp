@@ -13,6 +13,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/ui/Button.h"
+#include "widgets/KeyFocus.h"
 
 #include <memory>
 
@@ -56,18 +57,29 @@ std::function<void()> pressThenClose(const bool& closing, std::function<void()> 
     };
 }
 
-void pressOnEnter(engine::Node* dialog, std::function<void()> press)
+void listenForDialogKeys(engine::Node* dialog, KeyFocus& focus)
 {
     auto* listener = engine::KeyListener::create();
-    // Only a press the dialog heard counts: the Enter that opened it must not also close it.
-    auto pressed = std::make_shared<bool>(false);
-    listener->onKeyPressed = [pressed](engine::KeyCode key) { *pressed = *pressed || key == engine::KeyCode::Enter; };
-    listener->onKeyReleased = [pressed, press = std::move(press)](engine::KeyCode key) {
-        if (key != engine::KeyCode::Enter || !*pressed) {
+    // Only a press the dialog heard counts: the Enter that opened it must not also answer it.
+    auto enterHeard = std::make_shared<bool>(false);
+    listener->onKeyEvent = [enterHeard, &focus](const engine::KeyEvent& event) {
+        if (event.code == engine::KeyCode::Enter) {
+            if (event.pressed) {
+                *enterHeard = true;
+            } else if (*enterHeard) {
+                *enterHeard = false;
+                focus.press();
+            }
             return;
         }
-        *pressed = false;
-        press();
+        if (!event.pressed || event.ctrl || event.alt) {
+            return;
+        }
+        if (event.code == engine::KeyCode::Left || event.code == engine::KeyCode::Right) {
+            focus.move(event.code == engine::KeyCode::Right ? 1 : -1, false);
+        } else if (event.code == engine::KeyCode::Tab) {
+            focus.move(event.shift ? -1 : 1, true);
+        }
     };
     dialog->getEventDispatcher()->addListener(listener, dialog);
 }

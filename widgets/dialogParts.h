@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class KeyFocus;
+
 namespace engine {
 class Button;
 class ColorLayer;
@@ -46,9 +48,10 @@ engine::Button* makeDialogButton(const std::string& image, const std::string& ti
 // second press during the fade-out is not heard.
 std::function<void()> pressThenClose(const bool& closing, std::function<void()> action, std::function<void()> close);
 
-// Enter (or keypad Enter) runs `press` on its release, as a touch lifting over the dialog's
-// first button does.
-void pressOnEnter(engine::Node* dialog, std::function<void()> press);
+// The dialog's answers from the keys: Left and Right move `focus` to the button on that side,
+// Tab (Shift+Tab) round the buttons, and Enter (or keypad Enter) presses the one it stands on
+// when the key is released, as a touch lifting over it does.
+void listenForDialogKeys(engine::Node* dialog, KeyFocus& focus);
 
 // Adds `panel` to `dialog` and starts it at 1.2 times its size and transparent, scaling to its
 // size and fading in side by side.

@@ -57,11 +57,7 @@ void BM_SessionMoveWithLongHistory(benchmark::State& state)
     writeDatabase(directory.path() + "gamedata.db", historySteps);
     DatabaseExtra::setPlaces(directory.path(), "");
     PlayRecords records;
-    PlaySession session(records);
-    session.setQuestionId(kQuestionId);
-    session.restore();
-    session.setQuestion(kQuestion, kAnswer);
-    session.prepare();
+    PlaySession session(records, kQuestionId);
     int move = 0;
     for (auto _ : state) {
         session.inputNumber(2, 1 + move++ % 2);

@@ -95,8 +95,6 @@ Size Director::getWinSize() const
     return view_->getDesignResolutionSize();
 }
 
-Size Director::getFrameSize() const { return view_ ? view_->getFrameSize() : Size(); }
-
 void Director::runWithScene(Scene* scene)
 {
     if (!scene)

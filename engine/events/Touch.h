@@ -10,7 +10,6 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 class Touch {
 public:
     Vec2 getLocation() const { return location_; }
-    Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getStartLocation() const { return start_; }
     Vec2 getDelta() const { return location_ - previous_; }
 

@@ -35,7 +35,6 @@ public:
 
     // False when the file could not be written (the values stay in memory).
     bool flush();
-    const std::string& getFilePath() const { return filePath_; }
 
 private:
     struct Value {

@@ -38,7 +38,6 @@ public:
     const Color4B& getTextColor() const { return textColor_; }
     void setDimensions(float width, float height);
     const Size& getDimensions() const { return dimensions_; }
-    void setWidth(float width) { setDimensions(width, dimensions_.height); }
     void setHorizontalAlignment(TextHAlignment alignment);
     void setVerticalAlignment(TextVAlignment alignment);
     TextHAlignment getHorizontalAlignment() const { return hAlignment_; }

@@ -27,7 +27,6 @@ public:
     static std::unique_ptr<View> createOffscreen(int width, int height);
     ~View();
 
-    bool isOffscreen() const { return window_ == nullptr; }
     SDL_Window* getWindow() const { return window_; }
     Renderer& getRenderer() { return *renderer_; }
 

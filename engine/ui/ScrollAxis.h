@@ -35,7 +35,6 @@ public:
     bool step(float dt);
     // Gliding or springing back.
     bool isMoving() const { return moving_; }
-    float velocity() const { return velocity_; }
 
 private:
     struct Sample {

@@ -71,8 +71,6 @@ void ScrollView::onExit()
 
 // --- sizes and offsets ---
 
-void ScrollView::setViewSize(const Size& size) { setContentSize(size); }
-
 void ScrollView::setContentSize(const Size& size)
 {
     Node::setContentSize(size);

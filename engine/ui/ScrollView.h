@@ -34,7 +34,6 @@ public:
     bool init(const Size& viewSize, Node* container);
 
     // The same as the node's content size.
-    void setViewSize(const Size& size);
     const Size& getViewSize() const { return getContentSize(); }
     Node* getContainer() const { return container_; }
     // Sets the content's size (the container's content size) and keeps the offset in range.

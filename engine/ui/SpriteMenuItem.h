@@ -16,7 +16,6 @@ public:
 
     Node* getNormalImage() const { return normal_; }
     Node* getSelectedImage() const { return selected_; }
-    Node* getDisabledImage() const { return disabled_; }
 
     void selected() override;
     void unselected() override;

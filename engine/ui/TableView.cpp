@@ -143,8 +143,6 @@ void TableView::recycle(TableViewCell* cell)
 {
     if (cell == highlighted_)
         unhighlight();
-    if (tableDelegate_)
-        tableDelegate_->tableCellWillRecycle(this, cell);
     std::erase(cellsInUse_, cell);
     // Never more waiting than were ever in sight at once: a data source that always makes new
     // cells does not pile them up.

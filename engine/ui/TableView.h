@@ -29,15 +29,12 @@ public:
     bool initWithDataSource(TableViewDataSource* dataSource, const Size& viewSize);
     ~TableView() override;
 
-    void setDataSource(TableViewDataSource* dataSource) { dataSource_ = dataSource; }
-    TableViewDataSource* getDataSource() const { return dataSource_; }
     // Also the scroll delegate.
     void setDelegate(TableViewDelegate* delegate);
     TableViewDelegate* getDelegate() const { return tableDelegate_; }
 
     // Changing the order reloads the rows.
     void setFillOrder(FillOrder order);
-    FillOrder getFillOrder() const { return fillOrder_; }
 
     // Asks the data source again for the number and sizes of rows and for every row in sight.
     // The offset is kept where it is still in range, else brought to the nearest end.

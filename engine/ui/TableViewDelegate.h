@@ -15,8 +15,6 @@ public:
     virtual void tableCellTouched(TableView* /*table*/, TableViewCell* /*cell*/) {}
     virtual void tableCellHighlight(TableView* /*table*/, TableViewCell* /*cell*/) {}
     virtual void tableCellUnhighlight(TableView* /*table*/, TableViewCell* /*cell*/) {}
-    // The cell leaves the view and goes to the reuse queue.
-    virtual void tableCellWillRecycle(TableView* /*table*/, TableViewCell* /*cell*/) {}
     void scrollViewDidScroll(ScrollView* /*view*/) override {}
 };
 

@@ -42,22 +42,6 @@ void TextWidget::setText(const std::string& text)
 
 const std::string& TextWidget::getText() const { return label_->getString(); }
 
-void TextWidget::setFontName(const std::string& fontName)
-{
-    label_->setSystemFontName(fontName);
-    fitLabel();
-}
-
-const std::string& TextWidget::getFontName() const { return label_->getSystemFontName(); }
-
-void TextWidget::setFontSize(float size)
-{
-    label_->setSystemFontSize(size);
-    fitLabel();
-}
-
-float TextWidget::getFontSize() const { return label_->getSystemFontSize(); }
-
 void TextWidget::setTextColor(const Color3B& color) { label_->setTextColor(Color4B(color)); }
 
 Color3B TextWidget::getTextColor() const { return label_->getTextColor().rgb(); }
@@ -68,15 +52,11 @@ void TextWidget::setTextAreaSize(const Size& size)
     fitLabel();
 }
 
-const Size& TextWidget::getTextAreaSize() const { return label_->getDimensions(); }
-
 void TextWidget::setHorizontalAlignment(TextHAlignment alignment) { label_->setHorizontalAlignment(alignment); }
 
 TextHAlignment TextWidget::getHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
 
 void TextWidget::setVerticalAlignment(TextVAlignment alignment) { label_->setVerticalAlignment(alignment); }
-
-TextVAlignment TextWidget::getVerticalAlignment() const { return label_->getVerticalAlignment(); }
 
 Color3B TextWidget::shownColor() const
 {

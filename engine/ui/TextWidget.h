@@ -22,18 +22,12 @@ public:
 
     void setText(const std::string& text);
     const std::string& getText() const;
-    void setFontName(const std::string& fontName);
-    const std::string& getFontName() const;
-    void setFontSize(float size);
-    float getFontSize() const;
     void setTextColor(const Color3B& color);
     Color3B getTextColor() const;
     void setTextAreaSize(const Size& size);
-    const Size& getTextAreaSize() const;
     void setHorizontalAlignment(TextHAlignment alignment);
     TextHAlignment getHorizontalAlignment() const;
     void setVerticalAlignment(TextVAlignment alignment);
-    TextVAlignment getVerticalAlignment() const;
 
     std::string shownText() const override { return getText(); }
     Color3B shownColor() const override;

@@ -21,7 +21,6 @@ public:
     void setSelectedIndex(int index);
     int getSelectedIndex() const { return index_; }
     MenuItem* getSelectedItem() const;
-    const std::vector<MenuItem*>& getSubItems() const { return items_; }
 
     void activate() override;
     void selected() override;

@@ -28,7 +28,6 @@ public:
     void setNineSlice(bool enabled, const Rect& capInsets);
 
     const std::string& getName() const { return name_; }
-    ImageSource getSource() const { return source_; }
     // True when an image is loaded and was found.
     bool isLoaded() const;
     // The image's own size in points; (0, 0) when nothing is loaded.

@@ -8,12 +8,12 @@
 
 namespace {
 
-PlayStoreOutcome inPlayersWords(const StoreOutcome& outcome)
+PlayStoreOutcome inPlayersWords(const StoreOutcome& outcome, const char* (*words)(StoreFailure) = storeFailureWords)
 {
     if (outcome.ok()) {
         return PlayStoreOutcome::done();
     }
-    return PlayStoreOutcome::failed(storeFailureWords(outcome.failure()));
+    return PlayStoreOutcome::failed(words(outcome.failure()));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ Loaded<StoredProgress> PlayRecords::loadProgress(int questionId)
              static_cast<int>(progress["history_point"].asInteger())}};
 }
 
-PlayStoreOutcome PlayRecords::saveMove(int questionId, int time, int status, const StoredProgress& progress)
+PlayStoreOutcome PlayRecords::saveMove(int questionId, int64_t time, int status, const StoredProgress& progress)
 {
     return inPlayersWords(::saveMove({.id = questionId,
                                       .time = time,
@@ -59,5 +59,6 @@ PlayStoreOutcome PlayRecords::saveMove(int questionId, int time, int status, con
                                       .inputs = progress.inputs,
                                       .histories = progress.histories,
                                       .checks = progress.checks,
-                                      .historyPoint = progress.historyPoint}));
+                                      .historyPoint = progress.historyPoint}),
+                          saveFailureNotice);
 }

@@ -8,6 +8,7 @@
 #include "shell/SocialShare.h"
 #include "shell/designSize.h"
 #include "shell/localizedString.h"
+#include "shell/saveNotices.h"
 #include "shell/sceneSwitching.h"
 #include "shell/screenFactory.h"
 #include "sudoku/houses.h"
@@ -70,7 +71,6 @@ bool NumberPlaceLayer::init()
     if (!Layer::init())
         return false;
     setContentSize({kDesignWidth, kDesignHeight});
-    session = PlaySession(records);
     longPressFired = alertShowing = false;
     checkImages.clear();
     numberLayer = NumberLayer::create();
@@ -101,8 +101,6 @@ void NumberPlaceLayer::onEnter()
     initStatus();
     initKeyboard();
     initChecksheet();
-    initQuestion();
-    session.prepare();
     numberLayer->createNumber(getPuzzle().questionText());
     for (int mass = 0; mass < houses::kMasses; ++mass)
         showInputsOf(mass);
@@ -112,14 +110,14 @@ void NumberPlaceLayer::onEnter()
     updateNumberColor();
     updateChecksheet();
     entering = false;
-    if (!openFailure.empty())
-        tellCannotOpen(openFailure);
+    if (!session->openFailure().empty())
+        tellCannotOpen(session->openFailure());
 }
 
 void NumberPlaceLayer::onEnterTransitionDidFinish()
 {
     Layer::onEnterTransitionDidFinish();
-    if (getStatus() != kCleared && openFailure.empty())
+    if (getStatus() != kCleared && session->openFailure().empty())
         timerStart();
 }
 
@@ -133,15 +131,7 @@ void NumberPlaceLayer::resume()
 {
     Layer::resume();
     if (entering)
-        openFailure = session.restore().failure();
-}
-
-void NumberPlaceLayer::initQuestion()
-{
-    const Loaded<StoredQuestion> loaded = records.loadQuestion(getQuestionId());
-    if (!loaded.outcome.ok() && openFailure.empty())
-        openFailure = loaded.outcome.failure();
-    session.setQuestion(loaded.record.question, loaded.record.answer);
+        session.emplace(records, questionId);
 }
 
 // --- input ---
@@ -164,11 +154,11 @@ void NumberPlaceLayer::pressedErase(engine::Widget*, engine::TouchPhase phase)
         deleteNumber(mass);
 }
 
-void NumberPlaceLayer::pressedMemo() { session.toggleMemoMode(); }
+void NumberPlaceLayer::pressedMemo() { session->toggleMemoMode(); }
 
-void NumberPlaceLayer::inputNumber(int mass, int number) { showMove(session.inputNumber(mass, number)); }
+void NumberPlaceLayer::inputNumber(int mass, int number) { showMove(session->inputNumber(mass, number)); }
 
-void NumberPlaceLayer::deleteNumber(int mass) { showMove(session.deleteNumber(mass)); }
+void NumberPlaceLayer::deleteNumber(int mass) { showMove(session->deleteNumber(mass)); }
 
 // The board shows the changed masses from the session's inputs; a replayed step leaves the
 // selection on the mass it was played on.
@@ -176,6 +166,7 @@ void NumberPlaceLayer::showMove(const MoveResult& move)
 {
     if (!move.changed)
         return;
+    tellSaveOutcome(move.notSaved);
     for (int mass : move.masses)
         showInputsOf(mass);
     numberLayer->moveSelectMass(move.selectMass);
@@ -202,20 +193,20 @@ void NumberPlaceLayer::refreshAfterInput()
 
 // --- history ---
 
-void NumberPlaceLayer::historyPrevious(bool saveAfter) { showMove(session.historyPrevious(saveAfter)); }
+void NumberPlaceLayer::historyPrevious(bool saveAfter) { showMove(session->historyPrevious(saveAfter)); }
 
-void NumberPlaceLayer::historyNext(bool saveAfter) { showMove(session.historyNext(saveAfter)); }
+void NumberPlaceLayer::historyNext(bool saveAfter) { showMove(session->historyNext(saveAfter)); }
 
 void NumberPlaceLayer::historyPreviousAll(float)
 {
     longPressFired = true;
-    showMove(session.historyPreviousAll());
+    showMove(session->historyPreviousAll());
 }
 
 void NumberPlaceLayer::historyNextAll(float)
 {
     longPressFired = true;
-    showMove(session.historyNextAll());
+    showMove(session->historyNextAll());
 }
 
 void NumberPlaceLayer::pressedPrevious(engine::Widget*, engine::TouchPhase phase)
@@ -251,7 +242,18 @@ void NumberPlaceLayer::pressedHistoryKey(engine::TouchPhase phase, const char* a
     }
 }
 
-void NumberPlaceLayer::save(bool skipWhenCleared) { session.save(skipWhenCleared); }
+void NumberPlaceLayer::save(bool skipWhenCleared)
+{
+    if (session)
+        tellSaveOutcome(session->save(skipWhenCleared).failure());
+}
+
+// A session that could not be opened saves nothing, and the player has been told why.
+void NumberPlaceLayer::tellSaveOutcome(const std::string& notSaved) const
+{
+    if (session->openFailure().empty())
+        noteSaveOutcome(notSaved);
+}
 
 // --- clear and clock ---
 
@@ -302,7 +304,7 @@ void NumberPlaceLayer::timerStop() { unschedule(kClockKey); }
 
 void NumberPlaceLayer::timeUpdate(float)
 {
-    session.tick();
+    session->tick();
     updateTimeLabel();
 }
 
@@ -485,8 +487,10 @@ void NumberPlaceLayer::pressedChecksheet(engine::Widget* sender, engine::TouchPh
 
 void NumberPlaceLayer::changeChecksheet(int number)
 {
-    if (!session.changeCheck(number))
+    const MoveResult move = session->changeCheck(number);
+    if (!move.changed)
         return;
+    tellSaveOutcome(move.notSaved);
     const int state = static_cast<int>(getCheckSheet().getState(number));
     numberLayer->updateNumberColor(number, state);
     numberLayer->updateMemoNumberColor(number, state);

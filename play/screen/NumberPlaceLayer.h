@@ -11,7 +11,9 @@
 #include "engine/events/Touch.h"
 #include "engine/render/Layer.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,10 +38,11 @@ public:
     ~NumberPlaceLayer() override;
     std::string typeName() const override { return "NumberPlaceLayer"; }
 
-    int getQuestionId() const { return session.getQuestionId(); }
-    void setQuestionId(int id) { session.setQuestionId(id); }
+    int getQuestionId() const { return questionId; }
+    void setQuestionId(int id) { questionId = id; }
     void setCategory(category_t newCategory) { category = std::move(newCategory); }
-    int getStatus() const { return session.getStatus(); }
+    // Being played until the question is opened on entering the stage.
+    int getStatus() const { return session ? session->getStatus() : PlaySession::kPlaying; }
     void setOffsetIdx(int idx) { offsetIdx = idx; }
 
     void checkNumber(int mass) override;
@@ -48,7 +51,7 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    // Restores the saved progress while the screen enters the stage.
+    // Opens the question with its saved progress while the screen enters the stage.
     void resume() override;
 
     // --- puzzle state ---
@@ -99,13 +102,13 @@ public:
     void updateChecksheet();
     void updateNumberColor();
 
-    // What the screen holds, for its owner's tests and tools.
-    const PuzzleInputs& getPuzzle() const { return session.getPuzzle(); }
-    const PlayHistory& getHistory() const { return session.getHistory(); }
-    const CheckSheet& getCheckSheet() const { return session.getCheckSheet(); }
+    // What the screen holds once it has entered the stage, for its owner's tests and tools.
+    const PuzzleInputs& getPuzzle() const { return session->getPuzzle(); }
+    const PlayHistory& getHistory() const { return session->getHistory(); }
+    const CheckSheet& getCheckSheet() const { return session->getCheckSheet(); }
     NumberLayer* getNumberLayer() const { return numberLayer; }
-    float getElapsedTime() const { return session.getElapsedTime(); }
-    bool getMemoMode() const { return session.getMemoMode(); }
+    int64_t getElapsedTime() const { return session->getElapsedTime(); }
+    bool getMemoMode() const { return session->getMemoMode(); }
     bool isAlertShowing() const { return alertShowing; }
     ClearLayer* getClearDialog() const { return clearDialog; }
 
@@ -113,10 +116,10 @@ private:
     void initStatus();
     void initKeyboard();
     void initChecksheet();
-    void initQuestion();
     void showInputsOf(int mass);
     void showMove(const MoveResult& move);
     void refreshAfterInput();
+    void tellSaveOutcome(const std::string& notSaved) const;
     void pressedHistoryKey(engine::TouchPhase phase, const char* allKey, void (NumberPlaceLayer::*all)(float),
                            void (NumberPlaceLayer::*one)(bool));
     void onKeyReleased(engine::KeyCode key);
@@ -124,7 +127,8 @@ private:
     engine::Widget* findNode(const std::string& name) const;
 
     PlayRecords records;
-    PlaySession session{records};  // question id, status, inputs, history, check sheet, clock
+    int questionId = 0;
+    std::optional<PlaySession> session;  // status, inputs, history, check sheet, clock; opened on entering
     category_t category;
     int offsetIdx = 0;
     NumberLayer* numberLayer = nullptr;
@@ -137,6 +141,5 @@ private:
     bool alertShowing = false;
     ClearLayer* clearDialog = nullptr;
     engine::Node* sceneNode = nullptr;  // the loaded scene file, holding the board
-    bool entering = false;              // saved progress is read only while entering the stage
-    std::string openFailure;            // why the question could not be opened; empty when it was
+    bool entering = false;              // the question is opened only while entering the stage
 };

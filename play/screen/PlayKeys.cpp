@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,7 +29,21 @@ engine::ToggleMenuItem* findToggle(engine::Node* node)
     return nullptr;
 }
 
+std::vector<KeyFocus::Stop> checkSheetStops(NumberPlaceLayer* screen)
+{
+    std::vector<KeyFocus::Stop> stops;
+    for (int digit = 1; digit <= 9; ++digit) {
+        stops.push_back({"//button_check" + std::to_string(digit), [screen](engine::Widget* button) {
+                             screen->pressedChecksheet(button, engine::TouchPhase::Began);
+                             screen->pressedChecksheet(button, engine::TouchPhase::Ended);
+                         }});
+    }
+    return stops;
+}
+
 }  // namespace
+
+PlayKeys::PlayKeys(NumberPlaceLayer* screen) : screen_(screen), checkFocus_(screen, checkSheetStops(screen)) {}
 
 void PlayKeys::listen(NumberPlaceLayer* screen)
 {
@@ -65,8 +81,14 @@ void PlayKeys::handle(const engine::KeyEvent& event)
         default:
             break;
     }
+    if (event.code == KeyCode::Tab && !event.ctrl && !event.alt)
+        return checkFocus_.move(event.shift ? -1 : 1, true);
     if (event.repeat || event.alt)
         return;
+    if (event.code == KeyCode::Enter && !event.ctrl) {
+        checkFocus_.press();
+        return;
+    }
     if ((event.code == KeyCode::M || event.code == KeyCode::Space) && !event.ctrl)
         return switchMemo();
     OnScreenKey key;

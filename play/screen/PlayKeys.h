@@ -2,6 +2,7 @@
 
 #include "engine/events/KeyCode.h"
 #include "engine/events/Touch.h"
+#include "widgets/KeyFocus.h"
 
 #include <map>
 #include <string>
@@ -20,6 +21,7 @@ class NumberPlaceLayer;
 //   the arrows                  move the selection over the board, from the centre when nothing
 //                               is selected; a given mass can be stood on (the keys change nothing
 //                               there, as touching it changes nothing)
+//   Tab, Shift+Tab, Enter       frame a digit of the check sheet, and step the framed one
 // A held key's repeats do nothing but move the selection. While a dialog is up the keys do
 // nothing (the dialog hears Enter and the back key itself).
 class PlayKeys {
@@ -27,7 +29,7 @@ public:
     // Hears the keys for `screen` while it is on the stage.
     static void listen(NumberPlaceLayer* screen);
 
-    explicit PlayKeys(NumberPlaceLayer* screen) : screen_(screen) {}
+    explicit PlayKeys(NumberPlaceLayer* screen);
     void handle(const engine::KeyEvent& event);
 
 private:
@@ -46,6 +48,7 @@ private:
     void moveSelection(int columns, int rows);
 
     NumberPlaceLayer* screen_;
+    KeyFocus checkFocus_;
     std::map<engine::KeyCode, OnScreenKey> held_;  // keys whose touch began, until released
     int standingOn_ = -1;                          // the given mass the selection stands on
 };

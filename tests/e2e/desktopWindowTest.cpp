@@ -1,7 +1,8 @@
 // The program in a real window on a private X server: how large it opens, that it comes back
-// at the size it was left and fits with its title bar, that its frame is drawn at the window's
-// own pixels with every line of one kind at one width, that the real mouse's clicks and hovers
-// count; and the plain message when there is no display at all.
+// at the size it was left (maximised too) and fits with its title bar, that its frame is drawn
+// at the window's own pixels with every line of one kind at one width, that the real mouse's
+// clicks and hovers count, that the clock stands still while the window is minimised; and the
+// plain message when there is no display at all.
 #include "VirtualDisplay.h"
 #include "programRun.h"
 #include "support/TemporaryDirectory.h"
@@ -85,11 +86,11 @@ bool allEqual(const std::vector<int>& widths)
 // sent, and the real mouse on its display, moved by xdotool.
 class LiveWindow {
 public:
+    // An empty `scale`: as the player left it, or as large as fits.
     LiveWindow(const VirtualDisplay& display, const std::string& dir, const std::string& scale = "1")
         : display_(display),
           dir_(dir),
-          game_({"--scale", scale, "--writable-dir", dir + "data", "--script", "-"}, dir,
-                {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"})
+          game_(arguments(dir, scale), dir, {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"})
     {
     }
     // Sends the lines and waits until the game has played them.
@@ -137,6 +138,14 @@ public:
     }
 
 private:
+    static std::vector<std::string> arguments(const std::string& dir, const std::string& scale)
+    {
+        std::vector<std::string> args = {"--writable-dir", dir + "data", "--script", "-"};
+        if (!scale.empty())
+            args.insert(args.begin(), {"--scale", scale});
+        return args;
+    }
+
     const VirtualDisplay& display_;
     std::string dir_;
     RunningNumberplace game_;
@@ -145,6 +154,32 @@ private:
 };
 
 bool haveXdotool() { return std::system("command -v xdotool >/dev/null") == 0; }
+
+// openbox on a display, for a window with a title bar and borders that can be minimised.
+class WindowManager {
+public:
+    explicit WindowManager(const VirtualDisplay& display) : pid_(fork())
+    {
+        if (pid_ == 0) {
+            setenv("DISPLAY", display.name().c_str(), 1);
+            execlp("openbox", "openbox", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    ~WindowManager()
+    {
+        if (pid_ <= 0)
+            return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    pid_t pid_;
+};
 
 class DesktopWindow : public testing::Test {
 protected:
@@ -269,13 +304,7 @@ TEST_F(DesktopWindow, AtScaleTwoOnAFullHdScreenTheWindowAndItsTitleBarFit)
     VirtualDisplay display("1920x1080");
     if (!display.isRunning() || !haveXdotool() || std::system("command -v openbox xwininfo >/dev/null") != 0)
         GTEST_SKIP() << "no Xvfb, xdotool, openbox and xwininfo for a framed window";
-    const pid_t manager = fork();
-    if (manager == 0) {
-        setenv("DISPLAY", display.name().c_str(), 1);
-        execlp("openbox", "openbox", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const WindowManager manager(display);
     {
         LiveWindow game(display, dir, "2");
         ASSERT_TRUE(game.play("wait 1\n") && game.findWindow());
@@ -294,8 +323,90 @@ TEST_F(DesktopWindow, AtScaleTwoOnAFullHdScreenTheWindowAndItsTitleBarFit)
         EXPECT_LE(y + height + bottom, 1080) << geometry;
         EXPECT_GT(height, 1000) << "as large as fits";
     }
-    kill(manager, SIGTERM);
-    waitpid(manager, nullptr, 0);
+}
+
+// Where the window manager put the window and what it drew around it.
+struct Placed {
+    int x = 0, y = 0, width = 0, height = 0;
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+Placed placed(const LiveWindow& game)
+{
+    const std::string geometry = game.output("xwininfo -id " + game.window());
+    const std::string extents = game.output("xprop -id " + game.window() + " _NET_FRAME_EXTENTS");
+    Placed at;
+    at.x = numberAfter(geometry, "Absolute upper-left X:");
+    at.y = numberAfter(geometry, "Absolute upper-left Y:");
+    at.width = numberAfter(geometry, "Width:");
+    at.height = numberAfter(geometry, "Height:");
+    std::sscanf(extents.c_str(), "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &at.left, &at.right, &at.top,
+                &at.bottom);
+    return at;
+}
+
+TEST_F(DesktopWindow, OpensAsLargeAsFitsAndAWindowMaximisedAtQuitComesBackMaximised)
+{
+    VirtualDisplay display("1920x1080");
+    if (!display.isRunning() || !haveXdotool() || std::system("command -v openbox xwininfo xprop >/dev/null") != 0)
+        GTEST_SKIP() << "no Xvfb, xdotool, openbox, xwininfo and xprop for a framed window";
+    const WindowManager manager(display);
+    Placed first;
+    {
+        LiveWindow game(display, dir, "");
+        ASSERT_TRUE(game.play("wait 1\n") && game.findWindow());
+        first = placed(game);
+        ASSERT_GT(first.top, 0) << "the window manager drew a title bar";
+        EXPECT_GE(first.y - first.top, 0);
+        EXPECT_LE(first.y + first.height + first.bottom, 1080);
+        EXPECT_GE(first.y + first.height + first.bottom, 1078) << "as large as fits: " << first.height;
+        // A double click on the title bar maximises.
+        const std::string titleBar =
+            std::to_string(first.x + first.width / 2) + " " + std::to_string(first.y - first.top / 2);
+        ASSERT_TRUE(game.xdotool("mousemove --sync " + titleBar + " click --repeat 2 --delay 80 1"));
+        ASSERT_TRUE(game.play("wait 1\n"));
+        ASSERT_GT(placed(game).width, 1800) << "maximised";
+        EXPECT_EQ(game.finish().status, 0);
+    }
+    LiveWindow again(display, dir, "");
+    ASSERT_TRUE(again.play("wait 1\n") && again.findWindow());
+    EXPECT_GT(placed(again).width, 1800) << "back maximised";
+    EXPECT_EQ(again.finish().status, 0);
+    const std::string settings = readFile(dir + "data/UserSettings.xml");
+    EXPECT_NE(settings.find(std::to_string(first.height)), std::string::npos) << "the size before it was maximised";
+}
+
+// The stored clock of the one puzzle played, in whole seconds, or -1.
+int storedClock(const LiveWindow& game, const std::string& dir)
+{
+    const std::string time =
+        game.output("sqlite3 " + dir + "data/gamedata.db 'SELECT time FROM question_results' 2>/dev/null");
+    return time.empty() ? -1 : std::atoi(time.c_str());
+}
+
+TEST_F(DesktopWindow, TheClockStandsStillWhileTheWindowIsMinimised)
+{
+    VirtualDisplay display("1920x1080");
+    if (!display.isRunning() || !haveXdotool() || std::system("command -v openbox sqlite3 >/dev/null") != 0)
+        GTEST_SKIP() << "no Xvfb, xdotool, openbox and sqlite3 to minimise a window with";
+    const WindowManager manager(display);
+    LiveWindow game(display, dir);
+    ASSERT_TRUE(game.play("wait 0.3\ntap 160 444\nwait 1\ntap 160 484\nwait 2\n") && game.findWindow());
+
+    // Leaving the app saves the clock; 12 seconds away must not reach it.
+    const double away = 12;
+    ASSERT_TRUE(game.whileRunning(away + 2, "windowminimize --sync " + game.window()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int atMinimise = storedClock(game, dir);
+    ASSERT_GE(atMinimise, 1) << "saved as the window went";
+    std::this_thread::sleep_for(std::chrono::duration<double>(away - 0.5));
+    ASSERT_TRUE(game.xdotool("windowactivate --sync " + game.window()));
+    ASSERT_TRUE(game.play("wait 1\n"));
+    EXPECT_EQ(game.finish().status, 0);
+    // Back for the rest of the wait (2 s) and one more second, give or take a tick.
+    const int shown = storedClock(game, dir) - atMinimise;
+    EXPECT_GE(shown, 2);
+    EXPECT_LE(shown, 4) << "the clock took the time away";
 }
 
 TEST_F(DesktopWindow, EveryLineOfOneKindHasOneWidthAtEveryWindowSize)

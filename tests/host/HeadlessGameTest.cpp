@@ -1,9 +1,11 @@
 // The harness as other suites use it: the real game, its host calls and its files.
 #include "host/HeadlessGame.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -15,7 +17,8 @@ bool logged(const HeadlessGame& game, const std::string& prefix)
 
 TEST(HeadlessGame, CollectsTheGamesHostCalls)
 {
-    HeadlessGame game;
+    TemporaryDirectory folder;
+    HeadlessGame game(folder.path());
     game.runScript("wait 1\ntap \"More Apps\"\ntap \"Share\"\nwait 0.1\n");
     EXPECT_TRUE(logged(game, "host: openUrl https://play.google.com/store/apps/developer?id="));
     EXPECT_TRUE(logged(game, "host: isAvailable 0"));
@@ -24,7 +27,9 @@ TEST(HeadlessGame, CollectsTheGamesHostCalls)
 
 TEST(HeadlessGame, HostOptionsReachTheGame)
 {
+    TemporaryDirectory folder;
     HostOptions options;
+    options.writableDir = folder.path();
     options.noShare = true;
     options.missingHostMethods = {"openUrl"};
     HeadlessGame game(options);
@@ -34,25 +39,15 @@ TEST(HeadlessGame, HostOptionsReachTheGame)
     EXPECT_FALSE(logged(game, "host: post"));
 }
 
-TEST(HeadlessGame, KeepsOnlyAWritableDirectoryGivenToIt)
+TEST(HeadlessGame, PlaysOnlyInTheFolderGivenAndLeavesItsFilesThere)
 {
-    std::string made;
+    EXPECT_THROW(HeadlessGame(HostOptions{}), std::invalid_argument) << "never the player's own data folder";
+    TemporaryDirectory folder;
     {
-        HeadlessGame game;
-        made = game.writableDir();
-        EXPECT_EQ(made.back(), '/');
-        EXPECT_TRUE(std::filesystem::exists(made + "gamedata.db"));
+        HeadlessGame game(folder.path());
+        EXPECT_EQ(game.writableDir(), folder.path());
     }
-    EXPECT_FALSE(std::filesystem::exists(made));
-
-    HostOptions options;
-    options.writableDir = made;
-    {
-        HeadlessGame game(options);
-        EXPECT_EQ(game.writableDir(), made);
-    }
-    EXPECT_TRUE(std::filesystem::exists(made + "gamedata.db"));
-    std::filesystem::remove_all(made);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() + "gamedata.db"));
 }
 
 }  // namespace

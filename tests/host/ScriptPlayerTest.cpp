@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "host/HeadlessGame.h"
 #include "hostcore/ScriptCommand.h"
+#include "support/TemporaryDirectory.h"
 #include "support/touchPhaseName.h"
 
 #include <SDL_image.h>
@@ -139,7 +140,8 @@ protected:
     }
 
     Heard heard;
-    HeadlessGame game;
+    TemporaryDirectory folder;
+    HeadlessGame game{folder.path()};
 };
 
 TEST_F(ScriptPlayerTest, TouchCommandsDeliverTheirPhasesAtTheirPointsAFrameEach)

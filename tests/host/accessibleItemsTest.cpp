@@ -3,6 +3,7 @@
 #include "hostcore/accessibleItems.h"
 #include "hostcore/nodeLookup.h"
 #include "hostcore/scrollIntoSight.h"
+#include "support/TemporaryDirectory.h"
 #include "support/massTap.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ protected:
         game.runScript("wait 1\ntap 40 444\nwait 1\ntap 40 484\nwait 1.5\n");
         ASSERT_EQ(game.dump().get("scene").to_str(), "NumberPlace");
     }
-    HeadlessGame game;
+    TemporaryDirectory folder;
+    HeadlessGame game{folder.path()};
 };
 
 TEST_F(AccessibleItems, TheLevelListReadsAsRowsInScreenOrderWithTheirCounts)

@@ -23,7 +23,7 @@ TEST(WindowPlacement, NeverLargerThanTheScreenAndBackWhereItWasLeft)
         WindowBox expected;
     };
     const Case cases[] = {
-        {"fitted to the screen", 0, {laptop}, std::nullopt, {484, 29, 398, 681}},
+        {"fitted to the screen", 0, {laptop}, std::nullopt, {467, 0, 432, 740}},
         {"fitted, at most the 2x art", 0, {tall}, std::nullopt, {220, 425, 640, 1096}},
         {"scale 1 fits as asked", 1, {laptop}, std::nullopt, {523, 96, 320, 548}},
         {"scale 2 shrinks, aspect kept", 2, {laptop}, std::nullopt, {467, 0, 432, 740}},
@@ -36,7 +36,7 @@ TEST(WindowPlacement, NeverLargerThanTheScreenAndBackWhereItWasLeft)
         {"remembered off every screen: centred", 0, {laptop}, WindowBox{5000, 50, 400, 600}, {483, 70, 400, 600}},
         {"remembered larger than the screen shrinks there", 0, {laptop}, WindowBox{0, 0, 800, 1370}, {0, 0, 432, 740}},
         {"scale with a remembered place", 1, {laptop}, WindowBox{10, 20, 999, 999}, {10, 20, 320, 548}},
-        {"no screen known: the design size", 0, {}, std::nullopt, {13, 22, 294, 504}},
+        {"no screen known: the design size", 0, {}, std::nullopt, {0, 0, 320, 548}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(placeWindow(c.scale, c.screens, c.remembered), c.expected) << c.what;

@@ -21,6 +21,11 @@ const char* const kFreshChecks = R"({"1":0,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"
 // A store that hands out the records it was given and writes each save down as one line; a
 // failure set for a kind of record makes its loads or saves fail with that reason.
 struct RecordingStore : PlayStore {
+    Loaded<StoredQuestion> loadQuestion(int questionId) override
+    {
+        writes.push_back("load question " + std::to_string(questionId));
+        return {question, outcomeOf(questionReadFailure)};
+    }
     Loaded<StoredResult> loadResult(int questionId) override
     {
         writes.push_back("load result " + std::to_string(questionId));
@@ -31,7 +36,7 @@ struct RecordingStore : PlayStore {
         writes.push_back("load progress " + std::to_string(questionId));
         return {progress, outcomeOf(progressReadFailure)};
     }
-    PlayStoreOutcome saveMove(int questionId, int time, int status, const StoredProgress& saved) override
+    PlayStoreOutcome saveMove(int questionId, int64_t time, int status, const StoredProgress& saved) override
     {
         writes.push_back("save " + std::to_string(questionId) + " " + std::to_string(time) + " " +
                          std::to_string(status) + " " + saved.histories + " " + saved.checks + " " +
@@ -46,10 +51,12 @@ struct RecordingStore : PlayStore {
     // The lines written since the last call.
     std::vector<std::string> take() { return std::exchange(writes, {}); }
 
+    StoredQuestion question{kQuestion, kAnswer};
     StoredResult result;
     StoredProgress progress;
     std::vector<std::string> writes;
     std::string lastInputs;
+    std::string questionReadFailure;
     std::string resultReadFailure;
     std::string progressReadFailure;
     std::string saveFailure;
@@ -60,10 +67,8 @@ class PlaySessionTest : public testing::Test {
 protected:
     void open(const std::string& question = kQuestion)
     {
-        session.setQuestionId(kQuestionId);
-        session.restore();
-        session.setQuestion(question, kAnswer);
-        session.prepare();
+        store.question.question = question;
+        session = PlaySession(store, kQuestionId);
         store.take();
     }
     // The stored progress of every blank mass holding its answer but `skipped`.
@@ -87,7 +92,7 @@ protected:
     int numberOf(int mass) const { return session.getPuzzle().getNumberFromMass(mass); }
 
     RecordingStore store;
-    PlaySession session{store};
+    PlaySession session{store, kQuestionId};
 };
 
 }  // namespace
@@ -218,10 +223,10 @@ TEST_F(PlaySessionTest, TheClearIsStoredOnceAndEndsARedoAll)
     const MoveResult after = session.inputNumber(2, 9);
     EXPECT_TRUE(after.changed);
     EXPECT_FALSE(after.wrong || after.cleared);
-    session.changeCheck(4);
-    session.save();
+    EXPECT_TRUE(session.changeCheck(4).changed);
+    EXPECT_TRUE(session.save().ok());
     EXPECT_TRUE(store.take().empty());
-    session.save(false);
+    EXPECT_TRUE(session.save(false).ok());
     EXPECT_EQ(store.take().size(), 1u);
 }
 
@@ -244,19 +249,18 @@ TEST_F(PlaySessionTest, AFullWrongBoardIsReportedOnEveryEntryButNeverOnAnErase)
 TEST_F(PlaySessionTest, ACheckMarkIsSavedWhenItChanges)
 {
     open();
-    EXPECT_TRUE(session.changeCheck(4));
-    EXPECT_TRUE(session.changeCheck(9));
-    EXPECT_TRUE(session.changeCheck(9));
+    EXPECT_TRUE(session.changeCheck(4).changed);
+    EXPECT_TRUE(session.changeCheck(9).changed);
+    EXPECT_TRUE(session.changeCheck(9).changed);
     const std::vector<std::string> writes = store.take();
     ASSERT_EQ(writes.size(), 3u);
     EXPECT_EQ(writes[2], R"(save 7 0 1 [] {"1":0,"2":0,"3":0,"4":1,"5":0,"6":0,"7":0,"8":0,"9":2} 0)");
     for (int digit : {0, 10, -1})
-        EXPECT_FALSE(session.changeCheck(digit)) << digit;
+        EXPECT_FALSE(session.changeCheck(digit).changed) << digit;
     EXPECT_TRUE(store.take().empty());
 
-    PlaySession unusable(store);  // no question was loaded: nothing to overwrite
-    unusable.setQuestion(kQuestion.substr(0, 80), kAnswer);
-    unusable.changeCheck(1);
+    open(kQuestion.substr(0, 80));  // no usable question: nothing to overwrite
+    EXPECT_TRUE(session.changeCheck(1).notSaved.empty());
     EXPECT_TRUE(store.take().empty());
 }
 
@@ -267,33 +271,30 @@ TEST_F(PlaySessionTest, RestoreTakesWhatIsUsableAndHoldsTheClock)
         const char* inputs;
         const char* histories;
         int point;
-        float elapsed;
+        int64_t elapsed;
         int steps;
         int blanks;
     };
     const Case cases[] = {
         // never played: nothing more is read
-        {{0, 50}, R"({"2":{"memo":[],"number":"4"}})", "[]", 0, 0.0f, 0, samplePuzzle::kBlankCount},
-        {{1, -30}, "not json", "[1,", 3, 0.0f, 0, samplePuzzle::kBlankCount},
+        {{0, 50}, R"({"2":{"memo":[],"number":"4"}})", "[]", 0, 0, 0, samplePuzzle::kBlankCount},
+        {{1, -30}, "not json", "[1,", 3, 0, 0, samplePuzzle::kBlankCount},
         {{1, 99999999999},
          R"({"2":{"memo":["9"],"number":"4"}})",
          R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}]])",
          1,
-         16777216.0f,
+         99999999999,
          1,
          samplePuzzle::kBlankCount - 1},
     };
+    store.take();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs);
         store.result = c.result;
         store.progress = {c.inputs, c.histories, R"({"4":1})", c.point};
-        session = PlaySession(store);
-        session.setQuestionId(kQuestionId);
-        session.restore();
-        EXPECT_EQ(store.take().size(), c.result.status > 0 ? 2u : 1u);
-        session.setQuestion(kQuestion, kAnswer);
-        session.prepare();
-        EXPECT_EQ(session.getElapsedTime(), c.elapsed);
+        session = PlaySession(store, kQuestionId);
+        EXPECT_EQ(store.take().size(), c.result.status > 0 ? 3u : 2u);
+        EXPECT_EQ(session.getElapsedTime(), c.elapsed) << "the whole seconds stored";
         EXPECT_EQ(session.getHistory().stepCount(), c.steps);
         EXPECT_LE(session.getHistory().getHistoryPoint(), c.steps);
         EXPECT_EQ(session.getPuzzle().countBlankMass(), c.blanks);
@@ -301,6 +302,22 @@ TEST_F(PlaySessionTest, RestoreTakesWhatIsUsableAndHoldsTheClock)
     }
     EXPECT_EQ(numberOf(2), 4);
     EXPECT_EQ(memoOf(2), std::vector<int>{9}) << "a memo under a number is kept";
+}
+
+// A check state is the stored number cut to a whole one; anything but 1 and 2 is none, and
+// steps on to check as none does.
+TEST_F(PlaySessionTest, AStoredCheckStateOutOfRangeIsNone)
+{
+    store.result = {1, 0};
+    store.progress = {"{}", "[]", R"({"3":3,"4":2.5,"5":0.5,"6":-1})", 0};
+    open();
+    EXPECT_EQ(session.getCheckSheet().getState(3), CheckState::None);
+    EXPECT_EQ(session.getCheckSheet().getState(4), CheckState::Batsu);
+    EXPECT_EQ(session.getCheckSheet().getState(5), CheckState::None);
+    EXPECT_EQ(session.getCheckSheet().getState(6), CheckState::None);
+    EXPECT_TRUE(session.changeCheck(3).changed);
+    EXPECT_EQ(store.take(),
+              std::vector<std::string>{R"(save 7 0 1 [] {"1":0,"2":0,"3":1,"4":2,"5":0,"6":0,"7":0,"8":0,"9":0} 0)"});
 }
 
 TEST_F(PlaySessionTest, AnUndoAllThatPassesAFullWrongBoardReportsIt)
@@ -319,25 +336,20 @@ TEST_F(PlaySessionTest, AnUndoAllThatPassesAFullWrongBoardReportsIt)
 // undo, check or leaving the screen writes anything over the stored play.
 TEST_F(PlaySessionTest, AFailedReadReachesTheCallerAndNothingIsSavedOverTheStoredPlay)
 {
-    for (const bool progressFails : {false, true}) {
-        SCOPED_TRACE(progressFails ? "the progress" : "the result");
+    for (std::string RecordingStore::*failure :
+         {&RecordingStore::questionReadFailure, &RecordingStore::resultReadFailure,
+          &RecordingStore::progressReadFailure}) {
         RecordingStore failing;
         failing.result = {1, 40};
-        (progressFails ? failing.progressReadFailure : failing.resultReadFailure) = "database is locked";
-        PlaySession unread(failing);
-        unread.setQuestionId(kQuestionId);
-        const PlayStoreOutcome restored = unread.restore();
-        EXPECT_FALSE(restored.ok());
-        EXPECT_EQ(restored.failure(), "database is locked");
+        failing.*failure = "database is locked";
+        PlaySession unread(failing, kQuestionId);
         EXPECT_EQ(unread.openFailure(), "database is locked");
-        unread.setQuestion(kQuestion, kAnswer);
-        unread.prepare();
-        EXPECT_EQ(unread.getElapsedTime(), 0.0f) << "a clock from a record that was not read";
+        EXPECT_EQ(unread.getElapsedTime(), 0) << "a clock from a record that was not read";
         failing.take();
 
         EXPECT_EQ(unread.inputNumber(2, 4).notSaved, "database is locked");
         EXPECT_EQ(unread.historyPrevious().notSaved, "database is locked");
-        EXPECT_TRUE(unread.changeCheck(3));
+        EXPECT_EQ(unread.changeCheck(3).notSaved, "database is locked");
         EXPECT_FALSE(unread.save().ok());
         EXPECT_TRUE(failing.take().empty()) << "written over a row that could not be read";
     }

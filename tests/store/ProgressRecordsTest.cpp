@@ -7,7 +7,6 @@
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
-#include "store/saveOutcome.h"
 #include "store/savedMove.h"
 
 namespace {
@@ -42,15 +41,13 @@ TEST_F(ProgressRecordsTest, ASaveAddsTheRowOnceThenRewritesItInOneStatement)
               std::vector<std::string>{"integer|integer|integer"});
 }
 
-// A move's save writes both records in one transaction: one commit to sync, heard once by the
-// save notice, and never half stored.
+// A move's save writes both records in one transaction: one commit to sync, and never half
+// stored.
 TEST_F(ProgressRecordsTest, AMoveIsSavedWhole)
 {
     const std::string inputs = R"({"0":1})";
     const std::string histories = "[[1]]";
     const std::string checks = R"({"1":2})";
-    int heard = 0;
-    setSaveObserver([&](const StoreOutcome&) { ++heard; });
     {
         StatementLog log;
         EXPECT_TRUE(saveMove({.id = 3,
@@ -70,7 +67,6 @@ TEST_F(ProgressRecordsTest, AMoveIsSavedWhole)
         EXPECT_EQ(statements, (std::vector<std::string>{"BEGIN IMMEDIATE", "INSERT INTO question_results",
                                                         "INSERT INTO question_inputs", "COMMIT"}));
     }
-    EXPECT_EQ(heard, 1);
     EXPECT_EQ(sql("SELECT * FROM question_results JOIN question_inputs USING (id) WHERE id = 3"),
               std::vector<std::string>{"3|75|1|{\"0\":1}|[[1]]|{\"1\":2}|1"});
 
@@ -80,9 +76,7 @@ TEST_F(ProgressRecordsTest, AMoveIsSavedWhole)
     const StoreOutcome refused =
         saveMove({.id = 2, .time = 99, .status = 2, .inputs = inputs, .histories = histories, .checks = checks});
     testing::internal::GetCapturedStderr();
-    setSaveObserver(nullptr);
     EXPECT_FALSE(refused.ok());
-    EXPECT_EQ(heard, 2);
     EXPECT_EQ(sql("SELECT * FROM question_results WHERE id = 2"), std::vector<std::string>{"2|30|1"});
     EXPECT_EQ(sql("SELECT inputs FROM question_inputs WHERE id = 2"), std::vector<std::string>{"{\"2\":1}"});
 }

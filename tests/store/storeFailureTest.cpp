@@ -9,7 +9,6 @@
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
 #include "store/TableQuestionsData.h"
-#include "store/saveOutcome.h"
 #include "store/savedMove.h"
 
 namespace {
@@ -101,8 +100,6 @@ protected:
 TEST_F(HeldDatabase, AReadPastTheLockWaitSaysBusyNotEmpty)
 {
     holdExclusively();
-    std::vector<StoreFailure> heard;  // what the save notice hears
-    setSaveObserver([&](const StoreOutcome& outcome) { heard.push_back(outcome.failure()); });
     testing::internal::CaptureStderr();
     const auto start = Clock::now();
     const Read<RowMap> progress = TableQuestionInputs::findOneById(2);
@@ -114,8 +111,6 @@ TEST_F(HeldDatabase, AReadPastTheLockWaitSaysBusyNotEmpty)
     EXPECT_NE(progress.outcome().message().find("locked"), std::string::npos) << progress.outcome().message();
     EXPECT_GE(waited, std::chrono::milliseconds(busyTimeoutMilliseconds - 100)) << "gave up before the lock wait";
     EXPECT_EQ(save.failure(), StoreFailure::Busy);
-    setSaveObserver(nullptr);
-    EXPECT_EQ(heard, std::vector<StoreFailure>{StoreFailure::Busy}) << "a failed save told as saved";
 
     release();
     EXPECT_EQ(TableQuestionInputs::findOneById(2).value().at("inputs").asText(), "{\"2\":1}");

@@ -142,6 +142,25 @@ TEST_F(ClearLayerTest, ShareKeepsTheDialogOpenOkLeaves)
     EXPECT_TRUE(scene->getChildren().empty());
 }
 
+TEST_F(ClearLayerTest, KeysReachShareAndOk)
+{
+    offerSharing(true);
+    showCleared();
+    EXPECT_EQ(framedTitle(), "OK");
+    keys({"right", "enter", "enter"});
+    EXPECT_EQ(framedTitle(), "Share");
+    EXPECT_EQ(log, (std::vector<std::string>{"share", "share"}));
+    keys({"tab", "enter"});
+    EXPECT_EQ(log.back(), "back");
+    pass(kSettled);
+    EXPECT_TRUE(scene->getChildren().empty()) << "OK closed it";
+
+    offerSharing(false);
+    showCleared();
+    keys({"right", "tab", "enter"});
+    EXPECT_EQ(log.back(), "back") << "without Share the keys stay on OK";
+}
+
 TEST_F(ClearLayerTest, TouchesAnywhereReachNothingBehind)
 {
     int presses = 0;

@@ -66,6 +66,39 @@ protected:
         director->stepFrame();
     }
 
+    // Presses and releases keys, one frame each; "shift+tab" holds Shift.
+    void keys(const std::vector<std::string>& names)
+    {
+        auto* director = engine::Director::getInstance();
+        for (const std::string& name : names) {
+            engine::KeyEvent event;
+            event.shift = name.rfind("shift+", 0) == 0;
+            const std::string key = event.shift ? name.substr(6) : name;
+            event.code = key == "left"    ? engine::KeyCode::Left
+                         : key == "right" ? engine::KeyCode::Right
+                         : key == "tab"   ? engine::KeyCode::Tab
+                                          : engine::KeyCode::Enter;
+            director->injectKey(event);
+            event.pressed = false;
+            director->injectKey(event);
+            director->stepFrame();
+        }
+    }
+
+    // The title of the button the keys' frame stands on; empty when no frame shows.
+    std::string framedTitle() const
+    {
+        std::string title;
+        const auto nodes = dumpedNodes();
+        for (size_t i = 1; i < nodes.size(); ++i) {
+            if (nodes[i].at("name").to_str() == "keyFocus" && nodes[i].at("shown").get<bool>()) {
+                // The frame is drawn right after its button.
+                title = nodes[i - 1].at("text").to_str();
+            }
+        }
+        return title;
+    }
+
     // Share service 0 answers `available`, as the host part of the share component would.
     static void offerSharing(bool available)
     {

@@ -49,6 +49,42 @@ TEST_F(ModalAlertTest, ButtonsStandOnTheRightAndLeftOrInTheMiddle)
     EXPECT_EQ(dumpedOfType("Button").size(), 1u);
 }
 
+TEST_F(ModalAlertTest, KeysChooseEitherAnswerWithTheChoiceFramed)
+{
+    struct Case {
+        std::vector<std::string> moves;
+        const char* framed;
+    };
+    const Case cases[] = {
+        {{}, "Reset"},        {{"left"}, "Cancel"}, {{"left", "left"}, "Cancel"}, {{"left", "right"}, "Reset"},
+        {{"right"}, "Reset"}, {{"tab"}, "Cancel"},  {{"tab", "tab"}, "Reset"},    {{"shift+tab"}, "Cancel"},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        log.clear();
+        showTwoButtons("Reset the progress of No. 3?");
+        pass(kSettled);
+        keys(c.moves);
+        EXPECT_EQ(framedTitle(), c.framed) << testing::PrintToString(c.moves);
+        keys({"enter"});
+        EXPECT_EQ(log, std::vector<std::string>{c.framed == std::string("Reset") ? "first" : "second"})
+            << testing::PrintToString(c.moves);
+    }
+}
+
+TEST_F(ModalAlertTest, AnEnterPressedBeforeTheAlertOpenedAnswersNothing)
+{
+    engine::KeyEvent enter;
+    enter.code = engine::KeyCode::Enter;
+    engine::Director::getInstance()->injectKey(enter);
+    showTwoButtons("Leave?");
+    enter.pressed = false;
+    engine::Director::getInstance()->injectKey(enter);
+    pass(kSettled);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(framedTitle(), "Reset");
+}
+
 TEST_F(ModalAlertTest, FirstTitleBoldSecondRegular)
 {
     auto* alert = showTwoButtons("Leave?");

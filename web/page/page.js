@@ -40,7 +40,7 @@
     });
     saves.onFinished(error => {
       if (!Module._np_store_finished) return;
-      Module._np_store_finished(!error ? 0 : error.name === 'QuotaExceededError' ? 2 : 1);
+      Module.ccall('np_store_finished', null, ['string'], [error ? String(error.name || 'Error') : '']);
     });
   }
 

@@ -153,6 +153,7 @@ TEST_F(CategoryList, WithoutSharingTheShareButtonDoesNothing)
 {
     game.reset();
     HostOptions options;
+    options.writableDir = scratch.path() + "without-sharing/";
     options.language = "en";
     options.noShare = true;
     game = std::make_unique<HeadlessGame>(options);

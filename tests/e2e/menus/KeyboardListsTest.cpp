@@ -27,14 +27,16 @@ protected:
     }
 };
 
-TEST_F(KeyboardLists, TwoDownsAndEnterOpenTheThirdRowOfEitherList)
+TEST_F(KeyboardLists, TheFirstDownShowsTheFirstRowAndEnterOpensTheRowShown)
 {
     EXPECT_EQ(highlightedRow(), -1) << "no highlight before a key";
-    run("key down\nkey down");
-    EXPECT_EQ(highlightedRow(), 3) << "Standard, the third level";
+    run("key down");
+    EXPECT_EQ(highlightedRow(), 1) << "Beginner, below the first heading";
+    run("key down");
+    EXPECT_EQ(highlightedRow(), 2);
     run("key enter\nwait 1");
     ASSERT_EQ(sceneName(), "QuestionSelect");
-    EXPECT_TRUE(showsText("Standard"));
+    EXPECT_TRUE(showsText("Basic"));
 
     EXPECT_EQ(highlightedRow(), -1) << "a new screen starts without it";
     run("key down\nkey down\nkey enter\nwait 1.5");
@@ -43,8 +45,8 @@ TEST_F(KeyboardLists, TwoDownsAndEnterOpenTheThirdRowOfEitherList)
     press("Go Back");
     run("wait 1");
     ASSERT_EQ(sceneName(), "QuestionSelect");
-    EXPECT_EQ(rowStar(2), "star_02.png") << "No. 3 was played";
-    EXPECT_EQ(rowStar(3), "star_03.png");
+    EXPECT_EQ(rowStar(1), "star_02.png") << "No. 2 was played";
+    EXPECT_EQ(rowStar(2), "star_03.png");
 }
 
 TEST_F(KeyboardLists, PagesAndEndsScrollTheHighlightIntoSight)
@@ -55,8 +57,8 @@ TEST_F(KeyboardLists, PagesAndEndsScrollTheHighlightIntoSight)
         int row;
     };
     const Step steps[] = {
-        {"pagedown", 10}, {"pagedown", 20}, {"end", 119}, {"up", 118},
-        {"pageup", 108},  {"home", 0},      {"up", 0},    {"pageup", 0},
+        {"pagedown", 10},  {"pagedown", 20}, {"end", 119}, {"up", 118}, {"pagedown", 119},
+        {"pagedown", 119}, {"pageup", 109},  {"home", 0},  {"up", 0},   {"pageup", 0},
     };
     for (const Step& step : steps) {
         run(std::string("key ") + step.key);
@@ -69,10 +71,13 @@ TEST_F(KeyboardLists, PagesAndEndsScrollTheHighlightIntoSight)
     EXPECT_EQ(listOffset(), 404 - 40 * 120) << "the list's top";
 }
 
-TEST_F(KeyboardLists, HeadingsArePassedOver)
+TEST_F(KeyboardLists, HeadingsArePassedOverAndShowWithTheRowBelow)
 {
     run("key up");
     EXPECT_EQ(highlightedRow(), 1) << "the first level, below the first heading";
+    run("key end\nkey home");
+    EXPECT_EQ(highlightedRow(), 1);
+    EXPECT_TRUE(wholyInSight(0)) << "the heading over the first row";
     run("key pagedown\nkey pagedown\nkey end");
     EXPECT_EQ(highlightedRow(), 13) << "the all-reset row";
     run("key up");
@@ -90,7 +95,7 @@ TEST_F(KeyboardLists, ATouchHidesTheHighlightAndTheKeysGoOnFromIt)
     EXPECT_EQ(sceneName(), "Select");
     EXPECT_EQ(highlightedRow(), -1);
     run("key down");
-    EXPECT_EQ(highlightedRow(), 4) << "on from where it stood";
+    EXPECT_EQ(highlightedRow(), 3) << "on from where it stood";
 
     // Scrolled away by the finger, the keys begin at the top row in sight.
     openCategory(kBeginnerRow);
@@ -110,9 +115,53 @@ TEST_F(KeyboardLists, EnterOnTheAllResetRowAsksAndADialogStopsTheKeys)
     EXPECT_EQ(highlightedRow(), 13) << "the keys wait for the dialog";
     EXPECT_EQ(sceneName(), "Select") << "the back key too: the game does not end under the question";
     EXPECT_TRUE(showsText("Reset All"));
-    press("Cancel");
+    run("key left\nkey enter\nwait 0.3");
+    EXPECT_FALSE(showsText("Reset All")) << "Left chose Cancel";
     run("key up");
     EXPECT_EQ(highlightedRow(), 11);
+}
+
+TEST_F(KeyboardLists, TabFramesEachButtonInTurnAndEnterPressesIt)
+{
+    for (const char* button : {"Rate App", "Share", "More Apps", "Rate App"}) {
+        run("key tab");
+        EXPECT_EQ(framedButton(), button);
+        EXPECT_EQ(highlightedRow(), -1) << "the rows' highlight gives way";
+    }
+    run("key shift+tab\nkey enter");
+    EXPECT_EQ(hostCalls("openUrl"), 1u) << "More Apps";
+    run("key down");
+    EXPECT_EQ(framedButton(), "") << "the row keys go back to the rows";
+    EXPECT_EQ(highlightedRow(), 1);
+
+    openCategory(kOwnBeginnerRow);
+    for (const char* button : {"Back", "Edit", "Delete All", "New Puzzle"}) {
+        run("key tab");
+        EXPECT_EQ(framedButton(), button);
+    }
+    run("key enter\nwait 0.3\nkey enter\nwait 0.3");
+    EXPECT_EQ(listRows(), 1) << "New Puzzle, then the notice's OK";
+    run("key shift+tab\nkey enter\nwait 0.3\nkey left\nkey enter\nwait 0.3");
+    EXPECT_EQ(listRows(), 1) << "Delete All asked, and Cancel answered";
+    run("key enter\nwait 0.3\nkey enter\nwait 0.3");
+    EXPECT_EQ(listRows(), 0) << "asked again, and Delete answered";
+}
+
+TEST_F(KeyboardLists, RowsLostUnderTheHighlightLeaveTheKeysOnTheRowsThere)
+{
+    createOwnBeginnerQuestions(3);
+    openCategory(kOwnBeginnerRow);
+    run("key end");
+    ASSERT_EQ(highlightedRow(), 2);
+    press("Delete All");
+    press("Delete");
+    press("OK");
+    ASSERT_EQ(listRows(), 0);
+    run("key down\nkey enter\nkey end\nkey e\nkey delete\nwait 0.3");
+    EXPECT_EQ(highlightedRow(), -1);
+    EXPECT_EQ(sceneName(), "QuestionSelect");
+    run("key e\nkey n\nwait 0.3\nkey enter\nwait 0.3\nkey down");
+    EXPECT_EQ(highlightedRow(), 0) << "the one row left";
 }
 
 TEST_F(KeyboardLists, EditAndNewPuzzleHaveKeys)
@@ -140,7 +189,7 @@ TEST_F(KeyboardLists, DeleteInEditModeResetsTheHighlightedRow)
 {
     ASSERT_TRUE(TableQuestionResults::update(questionId("beginner", 2), 20, 1).ok());
     openCategory(kBeginnerRow);
-    run("key down\nkey down\nkey delete\nwait 0.3");
+    run("key down\nkey down\nkey down\nkey delete\nwait 0.3");
     EXPECT_FALSE(showsText("Reset the progress of No. 3?")) << "no reset buttons outside edit mode";
     run("key e\nkey backspace\nwait 0.3");
     ASSERT_TRUE(showsText("Reset the progress of No. 3?"));

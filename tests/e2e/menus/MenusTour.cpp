@@ -17,7 +17,7 @@ constexpr float kRowHeight = 40;
 void MenusTour::start(const std::string& writableDir, const std::string& language)
 {
     HostOptions options;
-    options.writableDir = writableDir;
+    options.writableDir = writableDir.empty() ? scratch.path() + "game" + std::to_string(++fresh) + "/" : writableDir;
     options.language = language;
     game = std::make_unique<HeadlessGame>(options);
     run("wait 1");
@@ -70,6 +70,22 @@ bool MenusTour::showsText(const std::string& text) const
 {
     const std::vector<std::string> shown = texts();
     return std::find(shown.begin(), shown.end(), text) != shown.end();
+}
+
+std::string MenusTour::framedButton() const
+{
+    const std::vector<Shown> shown = nodes();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i].name != "keyFocus" || !shown[i].shown)
+            continue;
+        // The frame is drawn after its button (and the button's own pictures), from its corner.
+        for (size_t j = i; j-- > 0;) {
+            const Shown& button = shown[j];
+            if (button.type == "Button" && button.x == shown[i].x && button.y == shown[i].y)
+                return button.text.empty() ? button.name : button.text;
+        }
+    }
+    return "";
 }
 
 size_t MenusTour::hostCalls(const std::string& name) const

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/HeadlessGame.h"
+#include "support/TemporaryDirectory.h"
 
 // The whole game, headless, seen as the player sees it: scenes and nodes from the dump, touches
 // and keys through the input script, the host's calls from its log.
@@ -24,8 +25,8 @@ protected:
     void SetUp() override { start(); }
     void TearDown() override { game.reset(); }
 
-    // Starts the game (a fresh installation unless `writableDir` holds one) and waits out its
-    // first fade.
+    // Starts the game (a fresh installation in a new folder of the test's own, unless
+    // `writableDir` holds one) and waits out its first fade.
     void start(const std::string& writableDir = "", const std::string& language = "en");
     // Closes the game as the window does; its data stays in the directory returned.
     std::string stop();
@@ -37,6 +38,8 @@ protected:
     std::vector<std::string> texts() const;
     bool showsText(const std::string& text) const;
     size_t hostCalls(const std::string& name) const;
+    // The title (else the name) of the button the keys' frame stands on; empty when none shows.
+    std::string framedButton() const;
 
     // The list on screen: its content offset, its row count, what row `row` shows.
     float listOffset() const;
@@ -64,9 +67,12 @@ protected:
     // Adds questions to the player's own beginner list, as its add button does.
     static void createOwnBeginnerQuestions(int count);
 
+    // The test's own folder; it outlives the games.
+    TemporaryDirectory scratch;
     std::unique_ptr<HeadlessGame> game;
 
 private:
+    int fresh = 0;  // fresh installations made
     Shown listContainer() const;
     float rowBottomY(int row) const;
 };

@@ -128,6 +128,26 @@ TEST_F(KeyboardPlay, AGivenMassCanBeStoodOnAndTheKeysChangeNothingThere)
         << inputs();
 }
 
+TEST_F(KeyboardPlay, TabFramesACheckSheetDigitAndEnterStepsIt)
+{
+    const auto markOf = [this](int digit) {
+        for (const Shown& node : nodes())
+            if (node.name == "image_check" + std::to_string(digit))
+                return node.shown ? node.image : std::string("hidden");
+        return std::string("missing");
+    };
+    run("key tab\nkey tab\nkey tab");
+    EXPECT_EQ(framedButton(), "button_check3");
+    run("key enter");
+    EXPECT_EQ(markOf(3), "images/check.png");
+    run("key shift+tab\nkey enter\nkey enter");
+    EXPECT_EQ(markOf(2), "images/batsu.png");
+    EXPECT_EQ(markOf(3), "images/check.png");
+    run("key shift+tab\nkey shift+tab\nkey enter");
+    EXPECT_EQ(framedButton(), "button_check9") << "round from the first digit to the last";
+    EXPECT_EQ(markOf(9), "images/check.png");
+}
+
 TEST_F(KeyboardPlay, UndoAndRedoHeldTakeAllStepsAndARepeatIsNoSecondMove)
 {
     ASSERT_GE(blanks.size(), 2u);
@@ -150,15 +170,19 @@ TEST_F(KeyboardPlay, UndoAndRedoHeldTakeAllStepsAndARepeatIsNoSecondMove)
     EXPECT_EQ(historyPoint(), 2);
 }
 
-TEST_F(KeyboardPlay, TheBackKeyAsksAndEnterGoesBack)
+TEST_F(KeyboardPlay, TheBackKeyAsksAndEitherAnswerHasAKey)
 {
+    const std::string question = "Go back to the puzzle list? Your progress will be saved.";
     goTo(blanks.front());
     const std::string before = inputs();
     run("key back\nwait 0.3");
-    ASSERT_TRUE(showsText("Go back to the puzzle list? Your progress will be saved."));
-    run("key back\nkey 5\nkey left\nkey 6\nwait 0.3");  // the question stays; the board takes no key
-    EXPECT_TRUE(showsText("Go back to the puzzle list? Your progress will be saved."));
+    ASSERT_TRUE(showsText(question));
+    run("key back\nkey 5\nkey up\nkey 6\nwait 0.3");  // the question stays; the board takes no key
+    EXPECT_TRUE(showsText(question));
     EXPECT_EQ(inputs(), before);
-    run("key enter\nwait 1");
-    EXPECT_EQ(sceneName(), "QuestionSelect");
+    run("key left\nkey enter\nwait 0.5");
+    EXPECT_FALSE(showsText(question)) << "Left chose Cancel";
+    EXPECT_EQ(sceneName(), "NumberPlace");
+    run("key back\nwait 0.3\nkey tab\nkey tab\nkey enter\nwait 1");
+    EXPECT_EQ(sceneName(), "QuestionSelect") << "Tab went round to Go Back";
 }

@@ -217,7 +217,7 @@ TEST_F(PlayScreen, AResumedPuzzleIsTheOneLeft)
     const std::string inputs = playJson::inputsText(screen()->getPuzzle());
     const std::string histories = playJson::historiesText(screen()->getHistory().getSteps());
     const std::string checks = playJson::checksText(screen()->getCheckSheet().getStates());
-    const float elapsed = screen()->getElapsedTime();
+    const int64_t elapsed = screen()->getElapsedTime();
     ASSERT_GE(elapsed, 3.0f);
     EXPECT_EQ(checks, R"({"1":0,"2":0,"3":0,"4":1,"5":0,"6":0,"7":0,"8":0,"9":2})");
 
@@ -245,7 +245,7 @@ TEST_F(PlayScreen, EnteringRestoresTheSavedStateOnce)
     EXPECT_EQ(reads.results, 1);
     EXPECT_EQ(reads.progress, 1);
     EXPECT_EQ(screen()->getPuzzle().getNumberFromMass(2), 4);
-    EXPECT_EQ(screen()->getElapsedTime(), 30.0f);
+    EXPECT_EQ(screen()->getElapsedTime(), 30);
 }
 
 TEST_F(PlayScreen, AFullWrongBoardAlertsOnEveryEntryUntilCorrected)
@@ -279,7 +279,7 @@ TEST_F(PlayScreen, TheClearStoresTheResultAndShowsTheDialog)
     open();
     EXPECT_EQ(dumped("timeLabel").at(0).at("text").to_str(), "01:00") << "the stored time shows at once";
     run("wait 0.8");
-    EXPECT_EQ(screen()->getElapsedTime(), 60.0f) << "the first tick comes 1 s after the fade has ended";
+    EXPECT_EQ(screen()->getElapsedTime(), 60) << "the first tick comes 1 s after the fade has ended";
     run("wait 4.2");
     EXPECT_EQ(dumped("timeLabel").at(0).at("text").to_str(), "01:05");
     run(enter(2, 4) + "wait 0.3");
@@ -296,7 +296,7 @@ TEST_F(PlayScreen, TheClearStoresTheResultAndShowsTheDialog)
     EXPECT_EQ(shownWithText("Beginner").size(), 2u) << "the level label and the dialog's level line";
 
     run("wait 5\ntap @Button_prev\ntap @Button_next");
-    EXPECT_EQ(screen()->getElapsedTime(), 65.0f) << "the clock stopped";
+    EXPECT_EQ(screen()->getElapsedTime(), 65) << "the clock stopped";
     EXPECT_EQ(screen()->getHistory().stepCount(), 0);
     EXPECT_EQ(screen()->getPuzzle().getNumberFromMass(2), 4) << "undo has nothing left to undo";
 
@@ -430,7 +430,7 @@ TEST_F(PlayScreen, BackgroundSavesAndStopsTheClock)
     EXPECT_EQ(row("question_results").at("time"), "2");
     EXPECT_EQ(row("question_inputs").at("checks"), R"({"1":1,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"8":0,"9":0})");
     run("wait 10\nforeground\nwait 1.1");
-    EXPECT_EQ(screen()->getElapsedTime(), 3.0f);
+    EXPECT_EQ(screen()->getElapsedTime(), 3);
 }
 
 TEST_F(PlayScreen, NumberKeysNeedASelectedMassAndActOnTouchDown)
@@ -518,9 +518,9 @@ TEST_F(PlayScreen, ADamagedProgressRecordKeepsItsUsablePartsAndNeverCrashes)
     }
 }
 
-TEST_F(PlayScreen, ADamagedStoredTimeIsHeldToWhatTheClockCanCount)
+TEST_F(PlayScreen, AStoredTimeIsKeptToTheSecondAndANegativeOneStartsAtZero)
 {
-    const std::pair<const char*, float> cases[] = {{"-30", 0.0f}, {"99999999999", 16777216.0f}};
+    const std::pair<const char*, int64_t> cases[] = {{"-30", 0}, {"99999999999", 99999999999}};
     for (const auto& [stored, elapsed] : cases) {
         SCOPED_TRACE(stored);
         execute(std::string("delete from question_results; insert into question_results values (7, ") + stored +
