@@ -36,6 +36,10 @@ test('a puzzle opened, played by the number keys and cleared through the accessi
     for (let number = 1; number <= 14; ++number) await puzzleRow(number).focus();
     assert.equal(await puzzleRow(1).count(), 0);
     for (let number = 13; number >= 1; --number) await puzzleRow(number).focus();
+    // Tab goes from row to row too.
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'No. 2');
+    await page.keyboard.press('Shift+Tab');
     await activate(page.getByRole('button', {name: 'No. 1', exact: true}));
     const board = page.getByRole('grid');
     await board.waitFor();

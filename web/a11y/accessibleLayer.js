@@ -154,12 +154,14 @@
   // A row the reader's focus comes to is brought to the middle of its list, so the rows beyond
   // the screen's edge come within reach one by one.
   layer.addEventListener('focusin', event => tellGame('_np_reveal', event.target, '[data-role=row]'));
-  // Enter and Space activate what has the focus here, once; the game does not hear them as
-  // well (on a dialog it would press the first button).
-  for (const type of ['keydown', 'keyup']) {
+  // Here Tab moves the focus from element to element, and Enter and Space activate the one
+  // that has it, once; the game does not hear these keys as well (it would move its own key
+  // frame, or press a dialog's first button). Every other key goes on to the game.
+  for (const type of ['keydown', 'keypress', 'keyup']) {
     layer.addEventListener(type, event => {
-      if (event.key !== 'Enter' && event.key !== ' ') return;
+      if (event.key !== 'Tab' && event.key !== 'Enter' && event.key !== ' ') return;
       event.stopPropagation();
+      if (event.key === 'Tab') return;
       event.preventDefault();
       if (type === 'keydown' && !event.repeat) activate(event.target);
     });
