@@ -7,7 +7,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "menus/menuParts.h"
 #include "menus/storeFailureAlerts.h"
-#include "play/clockText.h"
+#include "play/rules/clockText.h"
 #include "shell/NativeBridge.h"
 #include "shell/PromptPolicy.h"
 #include "shell/localizedString.h"

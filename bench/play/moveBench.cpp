@@ -3,8 +3,8 @@
 // headless (the touch down on a number key, the rules, the board, the undo step and the rows).
 #include "engine/core/Director.h"
 #include "host/HeadlessGame.h"
-#include "play/PlaySession.h"
 #include "play/records/PlayRecords.h"
+#include "play/rules/PlaySession.h"
 #include "play/screen/NumberPlaceLayer.h"
 #include "shell/sceneSwitching.h"
 #include "store/DatabaseExtra.h"

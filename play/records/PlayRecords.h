@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/PlayStore.h"
+#include "play/rules/PlayStore.h"
 
 #include <string>
 

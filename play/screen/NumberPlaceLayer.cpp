@@ -1,7 +1,7 @@
 #include "play/screen/NumberPlaceLayer.h"
 
-#include "board/NumberMassLayer.h"
-#include "play/clockText.h"
+#include "board/views/NumberMassLayer.h"
+#include "play/rules/clockText.h"
 #include "play/screen/PlayKeys.h"
 #include "play/screen/spokenNames.h"
 #include "shell/PromptPolicy.h"

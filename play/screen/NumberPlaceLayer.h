@@ -1,9 +1,9 @@
 #pragma once
 
-#include "board/NumberLayer.h"
-#include "board/NumberLayerDelegate.h"
-#include "play/PlaySession.h"
+#include "board/views/NumberLayer.h"
+#include "board/views/NumberLayerDelegate.h"
 #include "play/records/PlayRecords.h"
+#include "play/rules/PlaySession.h"
 #include "shell/category_t.h"
 
 #include "engine/core/Scene.h"

@@ -1,6 +1,6 @@
 #include "play/screen/spokenNames.h"
 
-#include "play/PuzzleInputs.h"
+#include "play/rules/PuzzleInputs.h"
 #include "shell/localizedString.h"
 #include "sudoku/houses.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/CheckSheet.h"
+#include "play/rules/CheckSheet.h"
 
 #include <string>
 

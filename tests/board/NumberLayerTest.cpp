@@ -1,4 +1,4 @@
-#include "board/NumberLayer.h"
+#include "board/views/NumberLayer.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "board/NumberMassLayer.h"
+#include "board/views/NumberMassLayer.h"
 
 #include "engine/core/AutoreleasePool.h"
 

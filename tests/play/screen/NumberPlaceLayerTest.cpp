@@ -1,5 +1,5 @@
-#include "play/clockText.h"
-#include "play/playJson.h"
+#include "play/rules/clockText.h"
+#include "play/rules/playJson.h"
 #include "play/screen/PlayScreen.h"
 #include "support/savedInputs.h"
 #include "widgets/ClearLayer.h"

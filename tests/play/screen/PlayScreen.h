@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/HeadlessGame.h"
-#include "play/samplePuzzle.h"
+#include "play/rules/samplePuzzle.h"
 #include "play/screen/NumberPlaceLayer.h"
 #include "shell/sceneSwitching.h"
 #include "store/gameSchema.h"

@@ -1,6 +1,6 @@
-#include "play/PlaySession.h"
+#include "play/rules/PlaySession.h"
 
-#include "play/playJson.h"
+#include "play/rules/playJson.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "play/CheckSheet.h"
-#include "play/PlayHistory.h"
-#include "play/PlayStore.h"
-#include "play/PuzzleInputs.h"
+#include "play/rules/CheckSheet.h"
+#include "play/rules/PlayHistory.h"
+#include "play/rules/PlayStore.h"
+#include "play/rules/PuzzleInputs.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "board/boardPixels.h"
+#include "board/views/boardPixels.h"
 
-#include "board/boardGeometry.h"
+#include "board/geometry/boardGeometry.h"
 
 #include <cmath>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "play/MemoDigits.h"
-#include "play/PuzzleInputs.h"
+#include "play/rules/MemoDigits.h"
+#include "play/rules/PuzzleInputs.h"
 
 #include <variant>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "play/PlayHistory.h"
+#include "play/rules/PlayHistory.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "play/PuzzleInputs.h"
+#include "play/rules/PuzzleInputs.h"
 
-#include "play/crossMasses.h"
+#include "play/rules/crossMasses.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/MemoDigits.h"
+#include "play/rules/MemoDigits.h"
 #include "sudoku/Grid.h"
 
 #include <array>

@@ -1,6 +1,6 @@
-#include "board/NumberMassLayer.h"
+#include "board/views/NumberMassLayer.h"
 
-#include "board/boardGeometry.h"
+#include "board/geometry/boardGeometry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "play/playJson.h"
+#include "play/rules/playJson.h"
 
 #include <picojson.h>
 

@@ -1,6 +1,6 @@
-#include "play/PlaySession.h"
-#include "play/playJson.h"
-#include "play/samplePuzzle.h"
+#include "play/rules/PlaySession.h"
+#include "play/rules/playJson.h"
+#include "play/rules/samplePuzzle.h"
 #include "support/savedInputs.h"
 
 #include <gtest/gtest.h>

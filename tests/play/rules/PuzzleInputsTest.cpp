@@ -1,5 +1,5 @@
-#include "play/PuzzleInputs.h"
-#include "play/samplePuzzle.h"
+#include "play/rules/PuzzleInputs.h"
+#include "play/rules/samplePuzzle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "board/boardGeometry.h"
+#include "board/geometry/boardGeometry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/NumberLayerDelegate.h"
-#include "board/NumberMassLayer.h"
+#include "board/views/NumberLayerDelegate.h"
+#include "board/views/NumberMassLayer.h"
 
 #include "engine/core/Rect.h"
 #include "engine/render/ColorLayer.h"

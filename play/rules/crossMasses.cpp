@@ -1,4 +1,4 @@
-#include "play/crossMasses.h"
+#include "play/rules/crossMasses.h"
 
 #include <algorithm>
 

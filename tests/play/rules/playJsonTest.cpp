@@ -1,5 +1,5 @@
-#include "play/playJson.h"
-#include "play/samplePuzzle.h"
+#include "play/rules/playJson.h"
+#include "play/rules/samplePuzzle.h"
 #include "support/savedInputs.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "play/clockText.h"
+#include "play/rules/clockText.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "play/CheckSheet.h"
+#include "play/rules/CheckSheet.h"
 
 namespace {
 

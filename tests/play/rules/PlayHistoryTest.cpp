@@ -1,6 +1,6 @@
-#include "play/PlayHistory.h"
-#include "play/playJson.h"
-#include "play/samplePuzzle.h"
+#include "play/rules/PlayHistory.h"
+#include "play/rules/playJson.h"
+#include "play/rules/samplePuzzle.h"
 
 #include <gtest/gtest.h>
 

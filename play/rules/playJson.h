@@ -1,8 +1,8 @@
 #pragma once
 
-#include "play/CheckSheet.h"
-#include "play/PlayHistory.h"
-#include "play/PuzzleInputs.h"
+#include "play/rules/CheckSheet.h"
+#include "play/rules/PlayHistory.h"
+#include "play/rules/PuzzleInputs.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "board/NumberLayer.h"
+#include "board/views/NumberLayer.h"
 
-#include "board/boardGeometry.h"
-#include "board/boardPixels.h"
+#include "board/geometry/boardGeometry.h"
+#include "board/views/boardPixels.h"
 
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"

@@ -1,4 +1,4 @@
-#include "play/MemoDigits.h"
+#include "play/rules/MemoDigits.h"
 
 #include <algorithm>
 
