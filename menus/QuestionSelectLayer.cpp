@@ -15,10 +15,9 @@
 #include "shell/sceneSwitching.h"
 #include "shell/screenFactory.h"
 #include "shell/storeAddresses.h"
-#include "store/TableQuestionInputs.h"
-#include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
 #include "store/TableQuestionsData.h"
+#include "store/progressReset.h"
 #include "widgets/ModalAlert.h"
 #include "widgets/ScrollBarView.h"
 
@@ -300,8 +299,7 @@ void QuestionSelectLayer::reset()
     if (id <= 0) {
         return;
     }
-    const bool reset = changeWasMade(this, TableQuestionResults::deleteRecord(id)) &&
-                       changeWasMade(this, TableQuestionInputs::deleteRecord(id));
+    const bool reset = changeWasMade(this, resetProgress(id));
     readRows();
     reloadKeepingOffset(tableView);
     if (reset) {

@@ -17,9 +17,8 @@
 #include "shell/sceneSwitching.h"
 #include "shell/screenFactory.h"
 #include "shell/storeAddresses.h"
-#include "store/TableQuestionInputs.h"
-#include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
+#include "store/progressReset.h"
 #include "widgets/ModalAlert.h"
 #include "widgets/ScrollBarView.h"
 
@@ -69,14 +68,14 @@ void SelectLayer::initCount()
     countsFailure.clear();
     for (category_t& category : categories) {
         // After one failed read the rest are not tried: each would wait for the same lock.
-        std::vector<int> counts = {0, 0};
+        QuestionCount counts;
         if (countsFailure.empty()) {
-            const Read<std::vector<int>> read = TableQuestions::getCount(category.storeKey());
+            const Read<QuestionCount> read = TableQuestions::getCount(category.storeKey());
             countsFailure = listReadFailure(read.outcome());
-            counts = read.valueOr({0, 0});
+            counts = read.valueOr({});
         }
-        category.questionCount = counts.size() > 0 ? counts[0] : 0;
-        category.clearedCount = counts.size() > 1 ? counts[1] : 0;
+        category.questionCount = counts.total;
+        category.clearedCount = counts.cleared;
     }
 }
 
@@ -172,8 +171,7 @@ void SelectLayer::allResetConfirm()
 
 void SelectLayer::allReset()
 {
-    const bool reset =
-        changeWasMade(this, TableQuestionResults::deleteAll()) && changeWasMade(this, TableQuestionInputs::deleteAll());
+    const bool reset = changeWasMade(this, resetAllProgress());
     initCount();
     reloadKeepingOffset(tableView);
     if (reset) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/core/Director.h"
+#include "engine/core/logging.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
 #include "engine/render/ColorLayer.h"
@@ -13,6 +14,7 @@
 #include "shell/screenFactory.h"
 #include "store/DatabaseExtra.h"
 #include "store/DatabaseRepair.h"
+#include "store/storeLog.h"
 
 namespace {
 
@@ -40,16 +42,29 @@ void writeFirstRunSettings()
     settings.flush();
 }
 
+// A repair is told until the notice has been shown, also when the game was ended before it was.
+void tellOfRepair()
+{
+    const std::optional<RepairNotice> repair = pendingRepairNotice();
+    if (!repair)
+        return;
+    showPlayerNoticeThen(repair->leftBehind ? LocalizedFormat("notice_database_recovered_partly", {repair->keptAs})
+                                            : std::string(LocalizedString("notice_database_recovered")),
+                         [] { repairNoticeShown(); });
+}
+
 }  // namespace
 
 bool AppDelegate::didFinishLaunching()
 {
     forgetSaveNotices();
+    setStoreLogSink([](const std::string& line) { engine::logError("store: %s", line.c_str()); });
     engine::FileUtils& files = engine::FileUtils::getInstance();
     DatabaseExtra::setPlaces(files.getWritablePath(), files.fullPathForFilename("gamedata.db"));
     DatabaseExtra::copyDB();
     // A folder that cannot be written cannot take a repaired copy either.
-    const bool repaired = !DatabaseExtra::isReadOnly() && repairDamagedDatabase();
+    if (!DatabaseExtra::isReadOnly())
+        (void)repairDamagedDatabase();
     writeFirstRunSettings();
     if (!setUpScreen()) {
         return false;
@@ -59,9 +74,7 @@ bool AppDelegate::didFinishLaunching()
         return false;
     }
     engine::Director::getInstance()->runWithScene(first);
-    if (repaired) {
-        showPlayerNotice(LocalizedString("notice_database_recovered", "the saved games were repaired"));
-    }
+    tellOfRepair();
     return true;
 }
 

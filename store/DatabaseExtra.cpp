@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include "durable/replaceFile.h"
+#include "store/storeLog.h"
 #include "store/warmLogIndex.h"
 #include "store/withDatabase.h"
 
@@ -84,11 +84,11 @@ bool DatabaseExtra::copyShippedDatabase(const std::string& path)
 {
     if (!isReadableAsset(shippedDatabase)) {
         // Nothing is written, so the next start tries again.
-        std::cerr << "store: the shipped " << databaseName << " cannot be read\n";
+        storeLog(std::string("the shipped ") + databaseName + " cannot be read");
         return false;
     }
     if (!copyDurably(shippedDatabase, path)) {
-        std::cerr << "store: cannot write " << path << '\n';
+        storeLog("cannot write " + path);
         return false;
     }
     return true;
@@ -106,7 +106,7 @@ void DatabaseExtra::foldLog()
     const StoreOutcome folded =
         withDatabase([](DatabaseConnection& connection) { return connection.foldLogIntoFile(); });
     if (!folded.ok()) {
-        std::cerr << "store: the log could not be folded into " << databaseName << ": " << folded.message() << '\n';
+        storeLog(std::string("the log could not be folded into ") + databaseName + ": " + folded.message());
     }
     warmLogIndex::letGo();
 }

@@ -45,38 +45,42 @@ const ColumnDefinitions& TableQuestions::field()
     return columns;
 }
 
-Read<std::map<std::string, std::string>> TableQuestions::getQuestion(int id)
+Read<QuestionPuzzle> TableQuestions::getQuestion(int id)
 {
-    return withDatabase([&](DatabaseConnection& connection) -> Read<std::map<std::string, std::string>> {
+    return withDatabase([&](DatabaseConnection& connection) -> Read<QuestionPuzzle> {
+        // The columns of both rows, for the debug line; the puzzle's two are read by name.
         Statement select(connection,
-                         "SELECT questions.*, questions_data.* FROM questions LEFT OUTER JOIN questions_data"
+                         "SELECT questions.id, questions.type, questions.question_data_id, questions_data.id,"
+                         " questions_data.type, questions_data.question AS question, questions_data.answer AS answer"
+                         " FROM questions LEFT OUTER JOIN questions_data"
                          " ON questions_data.id = questions.question_data_id WHERE questions.id = ?");
         select.bind({int64_t{id}});
-        std::map<std::string, std::string> question;
+        QuestionPuzzle puzzle;
         if (select.next()) {
             storeDebugLine(debugLineOf(select));
-            question["question"] = select.text(5);
-            question["answer"] = select.text(6);
+            RowMap row = select.rowMap();
+            puzzle = {true, row["question"].asText(), row["answer"].asText()};
         }
         if (!select.outcome().ok()) {
             return select.outcome();
         }
-        return question;
+        return puzzle;
     });
 }
 
-Read<std::vector<int>> TableQuestions::getCount(const std::string& key)
+Read<QuestionCount> TableQuestions::getCount(const std::string& key)
 {
-    return withDatabase([&](DatabaseConnection& connection) -> Read<std::vector<int>> {
+    return withDatabase([&](DatabaseConnection& connection) -> Read<QuestionCount> {
         Statement count(connection,
-                        "SELECT count(*), count(CASE WHEN question_results.status = 2 THEN 1 END) FROM questions"
-                        " LEFT OUTER JOIN question_results ON question_results.id = questions.id"
+                        "SELECT count(*) AS total, count(CASE WHEN question_results.status = 2 THEN 1 END) AS cleared"
+                        " FROM questions LEFT OUTER JOIN question_results ON question_results.id = questions.id"
                         " WHERE questions.type = ?");
         count.bind({std::string_view(key)});
         if (!count.next()) {
             return count.outcome().ok() ? StoreOutcome::failed(StoreFailure::Failed, "no count") : count.outcome();
         }
-        return std::vector<int>{static_cast<int>(count.integer(0)), static_cast<int>(count.integer(1))};
+        RowMap row = count.rowMap();
+        return QuestionCount{static_cast<int>(row["total"].asInteger()), static_cast<int>(row["cleared"].asInteger())};
     });
 }
 
@@ -85,8 +89,12 @@ Read<std::vector<RowMap>> TableQuestions::getQuestionResults(const std::string& 
     return withDatabase([&](DatabaseConnection& connection) {
         Statement select(connection,
                          "SELECT questions.id, questions.type, questions.question_data_id,"
-                         " question_results.id AS result_id, question_results.time, question_results.status"
+                         " question_results.id AS result_id, question_results.time,"
+                         // Progress without a usable result is being played, as the play screen opens it.
+                         " CASE WHEN question_results.status IN (1, 2) THEN question_results.status"
+                         " WHEN question_inputs.id IS NOT NULL THEN 1 END AS status"
                          " FROM questions LEFT OUTER JOIN question_results ON question_results.id = questions.id"
+                         " LEFT OUTER JOIN question_inputs ON question_inputs.id = questions.id"
                          " WHERE questions.type = ? ORDER BY questions.id");
         select.bind({std::string_view(key)});
         return allRows(select);

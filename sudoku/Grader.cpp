@@ -7,28 +7,24 @@
 
 namespace {
 
+// The cheapest step, of the first rung among equals. A step can cost more than its rung's
+// base price (a long chain), so the rungs after it whose base price is lower are asked too;
+// prices never fall along the ladder, so the first rung at or above the step's price ends it.
 std::optional<Step> nextStep(const PencilMarks& marks, int ceiling)
 {
+    std::optional<Step> cheapest;
     for (int rung = 0; rung < kTechniqueCount; ++rung) {
         const auto technique = static_cast<Technique>(rung);
-        if (techniquePrice(technique) > ceiling) {
-            continue;
+        const int price = techniquePrice(technique);
+        if (price > ceiling || (cheapest && price >= cheapest->price())) {
+            break;
         }
-        if (auto step = techniques::find(technique, marks)) {
-            return step->price() <= ceiling ? step : std::nullopt;
+        auto step = techniques::find(technique, marks);
+        if (step && (!cheapest || step->price() < cheapest->price())) {
+            cheapest = std::move(step);
         }
     }
-    return std::nullopt;
-}
-
-void apply(PencilMarks& marks, const Step& step)
-{
-    for (const auto& [mass, digit] : step.placed) {
-        marks.place(mass, digit);
-    }
-    for (const auto& [mass, digit] : step.eliminated) {
-        marks.eliminate(mass, digit);
-    }
+    return cheapest && cheapest->price() <= ceiling ? cheapest : std::nullopt;
 }
 
 int countNearHardest(const std::vector<Step>& steps, int rating)
@@ -48,7 +44,7 @@ Grade Grader::grade(const Grid& puzzle, int ceiling)
         if (!step) {
             break;
         }
-        apply(marks, *step);
+        marks.apply(*step);
         if (step->price() > grade.rating) {
             grade.rating = step->price();
             grade.hardest = step->technique;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-// How a person would solve a puzzle: the steps taken, always by the easiest technique of
-// the ladder that makes progress.
+// How a person would solve a puzzle: the steps taken, always the cheapest a technique of the
+// ladder finds.
 struct Grade {
     std::vector<Step> steps;
     // The technique of the dearest step (meaningless when no step was taken).

@@ -24,6 +24,16 @@ unsigned PencilMarks::positions(int house, int digit) const
     return result;
 }
 
+void PencilMarks::apply(const Step& step)
+{
+    for (const auto& [mass, digit] : step.placed) {
+        place(mass, digit);
+    }
+    for (const auto& [mass, digit] : step.eliminated) {
+        eliminate(mass, digit);
+    }
+}
+
 void PencilMarks::place(int mass, int digit)
 {
     if (digits_[mass] == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sudoku/Grid.h"
+#include "sudoku/Step.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
 
     void place(int mass, int digit);
     void eliminate(int mass, int digit) { candidates_[mass] &= static_cast<std::uint16_t>(~maskOf(digit)); }
+    // Places the step's digits, then strikes its candidates.
+    void apply(const Step& step);
 
     static constexpr unsigned maskOf(int digit) { return 1u << (digit - 1); }
 

@@ -2,8 +2,10 @@
 
 #include <string_view>
 
-// The grader's ladder, easiest first: it always uses the first technique that makes progress.
-// The order follows the base prices (techniquePrice), so the first step found is the cheapest.
+// The grader's ladder, easiest first: it always takes the cheapest step, of the first technique
+// among equals. Each has one rung in the table of sudoku/techniques/ladder.cpp (its name, price
+// and finder), which the build holds to this order and to prices that never fall, so once a rung
+// costs as much as the cheapest step found, no later one can be cheaper.
 // A "direct" technique is one whose eliminations at once leave a hidden single: it places that
 // single and strikes nothing.
 enum class Technique {
@@ -45,13 +47,13 @@ enum class Technique {
     // Mostly chains from here: their steps carry a price that grows with their length
     // (sudoku/chainLength.h).
     XCycle,
+    XYCycle,
     UVWXYZWing,
     XChain,
-    XYCycle,
-    XYChain,
     ForcingChain,
     BidirectionalCycle,
     TUVWXYZWing,
+    AlignedTripletExclusion,
     NishioForcingChain,
     CellForcingChain,
     RegionForcingChain,

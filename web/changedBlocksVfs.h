@@ -8,5 +8,5 @@
 // the store first opens a database.
 void installChangedBlocksVfs(const char* folder);
 
-// The size of a block, as the page stores them.
-constexpr int kSavedBlockBytes = 4096;
+// The size of a block, as the page stores them (the build gives both the same figure).
+constexpr int kSavedBlockBytes = NP_SAVED_BLOCK_BYTES;

@@ -27,9 +27,9 @@
 
 namespace {
 
-// Where the page puts the shipped assets and the player's folder.
+// Where the page puts the shipped assets and the player's folder (the build names the folder).
 const char* const resourcesDir = "/resources/";
-const char* const writableDir = "/data/";
+const char* const writableDir = NP_PLAYER_FOLDER "/";
 
 // The running game; it lives as long as the page.
 struct PageGame {
@@ -42,6 +42,9 @@ PageGame* running = nullptr;
 
 // The main loop sleeps while nothing is due; wake() starts it again.
 bool asleep = false;
+// A timer can fire a little before it is due by the game's millisecond clock (Firefox's do),
+// which would cost a second frame to find it due: it wakes the loop this much later.
+const double wakeMargin = 3;
 long wakeTimer = 0;
 
 void wake()
@@ -71,7 +74,7 @@ void sleepUntilDue()
                 wakeTimer = 0;
                 wake();
             },
-            seconds * 1000, nullptr);
+            std::ceil(seconds * 1000) + wakeMargin, nullptr);
     }
 }
 

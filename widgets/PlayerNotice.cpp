@@ -20,17 +20,18 @@ constexpr double kFadeSeconds = 0.25;
 
 }  // namespace
 
-PlayerNotice* PlayerNotice::create(const std::string& text)
+PlayerNotice* PlayerNotice::create(const std::string& text, std::function<void()> whenShown)
 {
-    return engine::createAutoreleasedWith<PlayerNotice>(&PlayerNotice::initWithText, text);
+    return engine::createAutoreleasedWith<PlayerNotice>(&PlayerNotice::initWithText, text, std::move(whenShown));
 }
 
-bool PlayerNotice::initWithText(const std::string& text)
+bool PlayerNotice::initWithText(const std::string& text, std::function<void()> whenShown)
 {
     if (!initWithFile("alertView.png", engine::Rect())) {
         return false;
     }
     text_ = text;
+    whenShown_ = std::move(whenShown);
     setName(kName);
     auto* label = makeDialogText(text, kFontSize, kPanelWidth - 2 * kMargin, engine::Vec2());
     label->setName("playerNoticeText");
@@ -55,6 +56,10 @@ void PlayerNotice::start()
     setVisible(true);
     runAction(engine::Sequence::create({
         engine::FadeTo::create(kFadeSeconds, 255),
+        engine::CallFunction::create([this] {
+            if (whenShown_)
+                whenShown_();
+        }),
         engine::FadeTo::create(kPlayerNoticeSeconds - 2 * kFadeSeconds, 255),
         engine::FadeTo::create(kFadeSeconds, 0),
         engine::CallFunction::create([this] { startNext(); }),
@@ -75,7 +80,9 @@ void PlayerNotice::startNext()
 
 // Declared in the shell, which every layer that tells the player something sees; made here,
 // where the dialogs' look is.
-void showPlayerNotice(const std::string& text)
+void showPlayerNotice(const std::string& text) { showPlayerNoticeThen(text, {}); }
+
+void showPlayerNoticeThen(const std::string& text, std::function<void()> whenShown)
 {
     // With no screen (the game is closing) there is nobody to tell.
     engine::Director* director = engine::Director::instanceIfAny();
@@ -95,7 +102,7 @@ void showPlayerNotice(const std::string& text)
             return;
         }
     }
-    PlayerNotice* notice = PlayerNotice::create(text);
+    PlayerNotice* notice = PlayerNotice::create(text, std::move(whenShown));
     if (!notice) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/render/NineSliceSprite.h"
 
+#include <functional>
 #include <string>
 
 // A short message over the running screen: a small dark panel with one or more lines at the top
@@ -14,8 +15,8 @@ public:
     static constexpr const char* kName = "playerNotice";
 
     // A notice that waits, hidden, until start().
-    static PlayerNotice* create(const std::string& text);
-    bool initWithText(const std::string& text);
+    static PlayerNotice* create(const std::string& text, std::function<void()> whenShown = {});
+    bool initWithText(const std::string& text, std::function<void()> whenShown);
 
     void start();
     bool isStarted() const { return started_; }
@@ -29,5 +30,6 @@ private:
     void startNext();
 
     std::string text_;
+    std::function<void()> whenShown_;
     bool started_ = false;
 };

@@ -179,7 +179,7 @@ async function killWindow(url) {
         const before = await copiesOf(browser.page, digit);
         // The finger comes down on the key (a number key acts then), and the browser dies.
         await browser.page.cdpSession.send('Input.dispatchTouchEvent', {type: 'touchStart',
-          touchPoints: [cssPoint(browser.page, centre(nodeNamed(keys, 'Button_' + digit)))]});
+          touchPoints: [await cssPoint(browser.page, centre(nodeNamed(keys, 'Button_' + digit)))]});
         await new Promise(resolve => setTimeout(resolve, delay));
         browser.child.kill('SIGKILL');
         await new Promise(resolve => browser.child.once('exit', resolve));

@@ -1,10 +1,15 @@
 #include "play/records/PlayRecords.h"
 
+#include "play/rules/playJson.h"
+#include "shell/localizedString.h"
 #include "shell/storeFailureWords.h"
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
+#include "store/damagedProgress.h"
 #include "store/savedMove.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,18 +21,43 @@ PlayStoreOutcome inPlayersWords(const StoreOutcome& outcome, const char* (*words
     return PlayStoreOutcome::failed(words(outcome.failure()));
 }
 
+bool isDigitText(const std::string& text, char lowest)
+{
+    return text.size() == 81 && std::all_of(text.begin(), text.end(), [&](char c) { return c >= lowest && c <= '9'; });
+}
+
+// 81 digits of givens ("0" blank) and 81 of the answer, the givens agreeing with it.
+bool isPuzzle(const StoredQuestion& puzzle)
+{
+    if (!isDigitText(puzzle.question, '0') || !isDigitText(puzzle.answer, '1'))
+        return false;
+    for (size_t mass = 0; mass < puzzle.question.size(); ++mass) {
+        if (puzzle.question[mass] != '0' && puzzle.question[mass] != puzzle.answer[mass])
+            return false;
+    }
+    return true;
+}
+
+// The texts as the game writes them: inputs whole, a history and a check sheet of their kind.
+bool isReadable(const StoredProgress& progress)
+{
+    return playJson::isWholeInputs(progress.inputs) && playJson::readHistories(progress.histories) &&
+           playJson::readChecks(progress.checks);
+}
+
 }  // namespace
 
 Loaded<StoredQuestion> PlayRecords::loadQuestion(int questionId)
 {
-    const Read<std::map<std::string, std::string>> read = TableQuestions::getQuestion(questionId);
+    const Read<QuestionPuzzle> read = TableQuestions::getQuestion(questionId);
     if (!read.ok()) {
         return {{}, inPlayersWords(read.outcome())};
     }
-    const auto& record = read.value();
-    const auto question = record.find("question");
-    const auto answer = record.find("answer");
-    return {{question == record.end() ? "" : question->second, answer == record.end() ? "" : answer->second}};
+    StoredQuestion puzzle{read.value().question, read.value().answer};
+    if (!isPuzzle(puzzle)) {
+        return {{}, PlayStoreOutcome::failed(LocalizedString("puzzle_damaged", "the puzzle cannot be read"))};
+    }
+    return {std::move(puzzle)};
 }
 
 Loaded<StoredResult> PlayRecords::loadResult(int questionId)
@@ -37,18 +67,36 @@ Loaded<StoredResult> PlayRecords::loadResult(int questionId)
         return {{}, inPlayersWords(read.outcome())};
     }
     RowMap result = read.value();
-    return {{static_cast<int>(result["status"].asInteger()), result["time"].asInteger()}};
+    const int status = static_cast<int>(result["status"].asInteger());
+    const int64_t time = std::max<int64_t>(result["time"].asInteger(), 0);
+    if (status == 1 || status == 2) {
+        return {{status, time}};
+    }
+    const Read<RowMap> progress = TableQuestionInputs::findOneById(questionId);
+    if (!progress.ok()) {
+        return {{}, inPlayersWords(progress.outcome())};
+    }
+    return {{progress.value().empty() ? 0 : 1, progress.value().empty() ? 0 : time}};
 }
 
 Loaded<StoredProgress> PlayRecords::loadProgress(int questionId)
 {
+    damaged = false;
     const Read<RowMap> read = TableQuestionInputs::findOneById(questionId);
     if (!read.ok()) {
         return {{}, inPlayersWords(read.outcome())};
     }
-    RowMap progress = read.value();
-    return {{progress["inputs"].asTextForm(), progress["histories"].asTextForm(), progress["checks"].asTextForm(),
-             static_cast<int>(progress["history_point"].asInteger())}};
+    if (read.value().empty()) {
+        return {{}};
+    }
+    RowMap row = read.value();
+    StoredProgress progress{row["inputs"].asTextForm(), row["histories"].asTextForm(), row["checks"].asTextForm(),
+                            static_cast<int>(row["history_point"].asInteger())};
+    if (!isReadable(progress)) {
+        damaged = true;
+        return {{}, PlayStoreOutcome::failed(LocalizedString("progress_damaged", "the saved progress is damaged"))};
+    }
+    return {std::move(progress)};
 }
 
 PlayStoreOutcome PlayRecords::saveMove(int questionId, int64_t time, int status, const StoredProgress& progress)
@@ -61,4 +109,14 @@ PlayStoreOutcome PlayRecords::saveMove(int questionId, int64_t time, int status,
                                       .checks = progress.checks,
                                       .historyPoint = progress.historyPoint}),
                           saveFailureNotice);
+}
+
+Loaded<std::string> PlayRecords::setAsideProgress(int questionId)
+{
+    Read<std::string> kept = ::setAsideProgress(questionId);
+    if (!kept.ok()) {
+        return {{}, inPlayersWords(kept.outcome())};
+    }
+    damaged = false;
+    return {std::move(kept).value()};
 }

@@ -110,6 +110,20 @@ std::vector<int> memoDigitsOf(const picojson::array& memo)
     return digits;
 }
 
+// {"memo":[...],"number":"..."} and nothing else: a number "" or a digit, memo digits each once.
+bool isWholeMember(const picojson::value& stored)
+{
+    if (!stored.is<picojson::object>())
+        return false;
+    const picojson::object& member = stored.get<picojson::object>();
+    const picojson::value* number = memberOf(member, "number");
+    const picojson::value* memo = memberOf(member, "memo");
+    if (member.size() != 2 || !number || !memo || digitOf(*number) < 0 || !memo->is<picojson::array>())
+        return false;
+    const std::vector<int> digits = memoDigitsOf(memo->get<picojson::array>());
+    return MemoDigits(digits).digits() == digits;
+}
+
 MassInput readMember(const picojson::value& stored)
 {
     MassInput input;
@@ -206,6 +220,14 @@ std::optional<MassInputs> readInputs(const std::string& text)
             inputs[mass] = readMember(member);
     }
     return inputs;
+}
+
+bool isWholeInputs(const std::string& text)
+{
+    const std::optional<picojson::object> stored = parseAs<picojson::object>(text);
+    return stored && std::all_of(stored->begin(), stored->end(), [](const auto& member) {
+               return massFromKey(member.first) >= 0 && isWholeMember(member.second);
+           });
 }
 
 std::string historiesText(const std::vector<HistoryStep>& steps)

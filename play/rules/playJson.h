@@ -19,6 +19,9 @@ std::string inputsText(const PuzzleInputs& puzzle);
 // Each member's usable parts: a number "" or a digit, the memo digits each once; a member that
 // is no object, or whose key is no mass written plainly, reads as nothing entered.
 std::optional<MassInputs> readInputs(const std::string& text);
+// Whether the text is inputs as the game writes them, every member whole: a text with anything
+// else in it was damaged, and what readInputs would make of it is not the player's board.
+bool isWholeInputs(const std::string& text);
 
 // [[{"newNumber":"4","oldNumber":[],"selectMass":"5"},...],...]: a side is a number text or a
 // whole memo array.

@@ -8,6 +8,7 @@
 #include "shell/SocialShare.h"
 #include "shell/designSize.h"
 #include "shell/localizedString.h"
+#include "shell/playerNotice.h"
 #include "shell/saveNotices.h"
 #include "shell/sceneSwitching.h"
 #include "shell/screenFactory.h"
@@ -289,10 +290,31 @@ void NumberPlaceLayer::tellCannotOpen(const std::string& reason)
     if (!alert)
         return;
     alertShowing = true;
-    alert->show(this, LocalizedFormat("puzzle_open_failed", {reason}), "OK", [this] {
+    const std::string message = LocalizedFormat("puzzle_open_failed", {reason});
+    const auto back = [this] {
         finishAlert();
         transQuestionSelectScene();
+    };
+    if (!records.progressDamaged()) {
+        alert->show(this, message, "OK", back);
+        return;
+    }
+    alert->show(this, message, LocalizedString("back"), back, LocalizedString("start_afresh"), [this] {
+        finishAlert();
+        startAfresh();
     });
+}
+
+// The damaged progress goes to a file of its own first; then the puzzle opens again, fresh.
+void NumberPlaceLayer::startAfresh()
+{
+    const Loaded<std::string> kept = records.setAsideProgress(getQuestionId());
+    if (!kept.outcome.ok()) {
+        tellCannotOpen(kept.outcome.failure());
+        return;
+    }
+    showPlayerNotice(LocalizedFormat("notice_progress_set_aside", {kept.record}));
+    transScreen(ScreenKind::NumberPlace, {category, getQuestionId(), offsetIdx});
 }
 
 void NumberPlaceLayer::timerStart()

@@ -83,6 +83,7 @@ public:
     // The question or its saved progress could not be read: the player is told why, and OK goes
     // back to the list. Nothing is saved over what could not be read.
     void tellCannotOpen(const std::string& reason);
+    void startAfresh();
     void timerStart();
     void timerStop();
     void timeUpdate(float);

@@ -100,10 +100,13 @@ StoreOutcome DatabaseConnection::open(const std::string& path, int lockWaitMilli
     close();
     path_ = path;
     sqlite3* db = nullptr;
-    const int opened = access == Access::AsIs
-                           ? sqlite3_open_v2(immutableAddress(path).c_str(), &db,
-                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, databaseVfsName())
-                           : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, databaseVfsName());
+    const int opened =
+        access == Access::AsIs
+            ? sqlite3_open_v2(immutableAddress(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                              databaseVfsName())
+            : sqlite3_open_v2(path.c_str(), &db,
+                              SQLITE_OPEN_READWRITE | (access == Access::Create ? SQLITE_OPEN_CREATE : 0),
+                              databaseVfsName());
     if (opened != SQLITE_OK) {
         openFailure_ = storeOutcomeOf(opened, db, path);
         sqlite3_close(db);

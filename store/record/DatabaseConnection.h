@@ -21,9 +21,10 @@ public:
     // What closing does with the write-ahead log. The game leaves it (it is folded when the game
     // goes to the background); a repair folds its fresh copy's log before the file is moved.
     enum class Closing { LeaveLog, FoldLog };
-    // How the file is opened: for reading and writing, or read-only as it is (a folder that
-    // cannot be written, holding the database alone).
-    enum class Access { ReadWrite, AsIs };
+    // How the file is opened: for reading and writing, read-only as it is (a folder that
+    // cannot be written, holding the database alone), or made when missing (a tool writing a
+    // new database).
+    enum class Access { ReadWrite, AsIs, Create };
 
     DatabaseConnection() = default;
     ~DatabaseConnection();

@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <iostream>
-
 #include "store/record/DatabaseConnection.h"
 
 Statement::Statement(DatabaseConnection& connection, const std::string& sql) : connection_(connection)
@@ -11,9 +9,6 @@ Statement::Statement(DatabaseConnection& connection, const std::string& sql) : c
     DatabaseConnection::tellListener(sql);
     result_ = connection.isOpen() ? sqlite3_prepare_v2(connection.handle(), sql.c_str(), -1, &statement_, nullptr)
                                   : SQLITE_MISUSE;
-    if (result_ != SQLITE_OK && connection.isOpen()) {
-        std::cerr << "store: " << sqlite3_errmsg(connection.handle()) << " in: " << sql.substr(0, 120) << '\n';
-    }
 }
 
 Statement::~Statement() { sqlite3_finalize(statement_); }
@@ -49,10 +44,6 @@ bool Statement::next()
         return false;
     }
     result_ = sqlite3_step(statement_);
-    if (result_ != SQLITE_ROW && result_ != SQLITE_DONE) {
-        std::cerr << "store: " << sqlite3_errmsg(connection_.handle())
-                  << " in: " << std::string(sqlite3_sql(statement_)).substr(0, 120) << '\n';
-    }
     return result_ == SQLITE_ROW;
 }
 
@@ -85,12 +76,17 @@ std::string Statement::text(int column) const
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
 }
 
+std::string Statement::columnName(int column) const
+{
+    const char* name = sqlite3_column_name(statement_, column);
+    return name ? name : "";
+}
+
 RowMap Statement::rowMap() const
 {
     RowMap row;
     for (int column = 0; column < columnCount(); ++column) {
-        row.emplace(sqlite3_column_name(statement_, column),
-                    isNull(column) ? ColumnValue() : ColumnValue::fromText(text(column)));
+        row.emplace(columnName(column), isNull(column) ? ColumnValue() : ColumnValue::fromText(text(column)));
     }
     return row;
 }

@@ -41,6 +41,7 @@ public:
 
     // The current row's columns.
     int columnCount() const;
+    std::string columnName(int column) const;
     bool isNull(int column) const;
     int64_t integer(int column) const;
     std::string text(int column) const;

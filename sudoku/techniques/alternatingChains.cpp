@@ -17,7 +17,6 @@ Rules rulesFor(Technique technique)
         case Technique::XChain:
         case Technique::XCycle:
             return Rules::xChains();
-        case Technique::XYChain:
         case Technique::XYCycle:
             return Rules::xyChains();
         default:

@@ -11,8 +11,9 @@
 namespace techniques {
 
 // A chain of alternating strong and weak links whose ends prove a candidate false (or, closed
-// on one candidate, true): on one digit (XChain), through bivalue masses (XYChain) or with links
-// of both kinds (ForcingChain).
+// on one candidate, true): on one digit (XChain) or with links of both kinds (ForcingChain). A
+// chain through bivalue masses alone is a forcing chain: its strong links are a mass's, its weak
+// ones a house's.
 std::optional<Step> findAlternatingChain(const PencilMarks& marks, Technique technique);
 
 // A closed loop of alternating links, which holds both ways round: every weak link in it becomes

@@ -111,6 +111,7 @@ bool Implications::record(int literal, const int* parents, int count)
     derived_[literal] = true;
     parentStart_[literal] = static_cast<std::uint16_t>(poolSize_);
     parentCount_[literal] = static_cast<std::uint8_t>(count);
+    nestedLinks_[literal] = 0;
     for (int i = 0; i < count; ++i) {
         parentPool_[poolSize_++] = static_cast<std::int16_t>(parents[i]);
     }
@@ -299,7 +300,7 @@ bool Implications::nestedContradictions()
 {
     const ChainBoard now = boardAfter();
     if (!nested_) {
-        nested_ = std::make_unique<Implications>(now, Rules::dynamicPlus(rules_.nesting - 1));
+        nested_ = std::make_unique<Implications>(now, Rules::nestedIn(rules_.nesting));
     } else {
         nested_->rebase(now);
     }
@@ -308,8 +309,10 @@ bool Implications::nestedContradictions()
         for (unsigned open = now.digits[mass]; open; open &= open - 1) {
             const int digit = __builtin_ctz(open) + 1;
             nested_->assume(literalOf(mass, digit, true));
-            if (nested_->contradicted()) {
+            const int off = literalOf(mass, digit, false);
+            if (nested_->contradicted() && !derived_[off]) {
                 deriveOff(mass, digit, nullptr, 0);
+                nestedLinks_[off] = static_cast<std::uint16_t>(nested_->linksToContradiction() + 1);
                 found = true;
             }
         }
@@ -356,7 +359,7 @@ int Implications::countAncestry(const int* roots, int count) const
     int nodes = 0;
     while (size > 0) {
         const int literal = stack[--size];
-        ++nodes;
+        nodes += 1 + nestedLinks_[literal];
         for (int i = 0; i < parentCount_[literal]; ++i) {
             const int parent = parentPool_[parentStart_[literal] + i];
             if (!seen[parent]) {

@@ -69,6 +69,12 @@ struct Rules {
     static Rules mixed() { return {}; }
     static Rules dynamicChains() { return {true, true, true, true, false, 0}; }
     static Rules dynamicPlus(int nesting) { return {true, true, true, true, true, nesting}; }
+    // The reasoning one level down from dynamicPlus(nesting): plain forcing chains under the
+    // first level, dynamic ones under the second, then dynamicPlus one level shallower each.
+    static Rules nestedIn(int nesting)
+    {
+        return nesting == 1 ? mixed() : nesting == 2 ? dynamicChains() : dynamicPlus(nesting - 3);
+    }
 };
 
 class Implications {
@@ -123,6 +129,9 @@ private:
     Literals derived_;
     std::array<std::uint16_t, kLiterals> parentStart_{};
     std::array<std::uint8_t, kLiterals> parentCount_{};
+    // For a literal struck by a contradiction one level down, the links of that nested chain,
+    // which count toward every chain resting on it.
+    std::array<std::uint16_t, kLiterals> nestedLinks_{};
     std::array<std::int16_t, kLiterals * 8> parentPool_{};
     int poolSize_ = 0;
     std::array<std::int16_t, kLiterals> queue_{};

@@ -3,6 +3,7 @@
 #include "sudoku/techniques/techniques.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace techniques {
 
@@ -22,158 +23,123 @@ Technique wingOfSize(int masses)
     }
 }
 
-// For each mass, which of its peers (as bits over houses::peersOf) each of its peers sees.
-const std::array<std::array<unsigned, houses::kPeers>, houses::kMasses>& peersSeen()
+// The VWXYZ-Wing is easiest with a set of bivalue masses or with one mass holding nearly all
+// the set's digits, hardest between; the others cost the same whatever their shape.
+int wingPrice(int masses, int largestMass)
 {
-    static const auto table = [] {
-        std::array<std::array<unsigned, houses::kPeers>, houses::kMasses> seen{};
-        for (int mass = 0; mass < houses::kMasses; ++mass) {
-            const auto& peers = houses::peersOf(mass);
-            for (int i = 0; i < houses::kPeers; ++i) {
-                for (int j = 0; j < houses::kPeers; ++j) {
-                    seen[mass][i] |= houses::sees(peers[i], peers[j]) ? 1u << j : 0;
-                }
-            }
-        }
-        return seen;
-    }();
-    return table;
+    const int base = techniquePrice(wingOfSize(masses));
+    return masses == 5 ? base + 2 - std::abs(3 - largestMass) : base;
 }
 
-// Grows wings of the given digits around a pivot from its peers holding nothing else: each
-// mass added must see every mass of the wing that shares a digit other than z with it (the
-// pivot sees them all). Peers are bits over houses::peersOf(pivot).
+// n - 1 masses of one house holding n digits between them, each at least two.
+struct AlmostLockedSet {
+    MassSet masses;
+    unsigned digits = 0;
+    int largestMass = 0;
+};
+
+MassSet placesOf(const PencilMarks& marks, const MassSet& masses, int digit)
+{
+    MassSet places;
+    forEachMass(masses, [&](int mass) { places.set(mass, marks.has(mass, digit)); });
+    return places;
+}
+
+// Every mass of the places sees the mass.
+bool allSee(const MassSet& places, int mass) { return (places & ~peerSet(mass)).none(); }
+
 class WingSearch {
 public:
-    WingSearch(const PencilMarks& marks, int size, unsigned digits, int pivot)
-        : marks_(marks),
-          size_(size),
-          digits_(digits),
-          pivot_(pivot),
-          peers_(houses::peersOf(pivot)),
-          seen_(peersSeen()[pivot])
-    {
-        unsigned reachable = marks.candidates(pivot);
-        for (int i = 0; i < houses::kPeers; ++i) {
-            const unsigned held = marks.candidates(peers_[i]);
-            if (marks.isEmpty(peers_[i]) && __builtin_popcount(held) >= 2 && (held & ~digits) == 0) {
-                eligible_ |= 1u << i;
-                reachable |= held;
-            }
-        }
-        possible_ = reachable == digits && __builtin_popcount(eligible_) >= size - 1;
-    }
+    WingSearch(const PencilMarks& marks, int masses) : marks_(marks), masses_(masses) {}
 
-    std::optional<Step> run(int z)
+    // The cheapest wing on the board, the first found of that price.
+    std::optional<Step> run()
     {
-        if (!possible_) {
-            return std::nullopt;
+        for (int house = 0; house < houses::kHouses; ++house) {
+            unsigned open = 0;
+            const auto& cells = houses::cellsOf(house);
+            for (int i = 0; i < 9; ++i) {
+                open |= marks_.isEmpty(cells[i]) && marks_.candidateCount(cells[i]) >= 2 ? 1u << i : 0;
+            }
+            forEachSubset(open, masses_ - 1, [&](unsigned chosen) {
+                tryTheSet(cells, chosen);
+                return std::optional<Step>{};
+            });
         }
-        z_ = z;
-        holders_.fill(0);
-        return grow(eligible_, 1, marks_.candidates(pivot_));
+        return best_;
     }
 
 private:
-    std::optional<Step> grow(unsigned left, int count, unsigned held)
+    void tryTheSet(const std::array<int, 9>& cells, unsigned chosen)
     {
-        if (count == size_) {
-            return held == digits_ ? conclude() : std::nullopt;
+        AlmostLockedSet set;
+        for (unsigned rest = chosen; rest; rest &= rest - 1) {
+            const int mass = cells[__builtin_ctz(rest)];
+            set.masses.set(mass);
+            set.digits |= marks_.candidates(mass);
+            set.largestMass = std::max(set.largestMass, marks_.candidateCount(mass));
         }
-        for (; __builtin_popcount(left) >= size_ - count; left &= left - 1) {
-            const int i = __builtin_ctz(left);
-            if (!seesItsDigits(i)) {
-                continue;
-            }
-            const unsigned digits = marks_.candidates(peers_[i]);
-            mark(i, digits);
-            auto step = grow(left & (left - 1), count + 1, held | digits);
-            mark(i, digits);
-            if (step) {
-                return step;
-            }
+        const int price = wingPrice(masses_, set.largestMass);
+        if (__builtin_popcount(set.digits) != masses_ || (best_ && price >= best_->rating)) {
+            return;
         }
-        return std::nullopt;
-    }
-
-    bool seesItsDigits(int i) const
-    {
-        const unsigned others = marks_.candidates(peers_[i]) & ~PencilMarks::maskOf(z_);
-        for (unsigned rest = others; rest; rest &= rest - 1) {
-            if (holders_[__builtin_ctz(rest)] & ~seen_[i]) {
-                return false;
+        for (int wing = 0; wing < houses::kMasses; ++wing) {
+            const unsigned pair = marks_.candidates(wing);
+            if (!set.masses[wing] && isBivalue(marks_, wing) && (pair & ~set.digits) == 0) {
+                tryTheWing(set, wing, lowestDigit(pair), lowestDigit(pair & (pair - 1)), price);
             }
-        }
-        return true;
-    }
-
-    // Takes the peer into the wing, or out again.
-    void mark(int i, unsigned digits)
-    {
-        for (unsigned rest = digits; rest; rest &= rest - 1) {
-            holders_[__builtin_ctz(rest)] ^= 1u << i;
         }
     }
 
-    std::optional<Step> conclude() const
+    // The bivalue mass holds x or z. Where every place of x in the set sees it (x is linked),
+    // the set holds at most one of x and the wing's digit: if the wing is not z, the set is z.
+    // Where z is linked too, the wing and the set share x and z and the set's other digits are
+    // locked in it.
+    void tryTheWing(const AlmostLockedSet& set, int wing, int x, int z, int price)
     {
-        MassSet places;
-        places.set(pivot_, marks_.has(pivot_, z_));
-        for (unsigned rest = holders_[z_ - 1]; rest; rest &= rest - 1) {
-            places.set(peers_[__builtin_ctz(rest)]);
+        const bool xLinked = allSee(placesOf(marks_, set.masses, x), wing);
+        const bool zLinked = allSee(placesOf(marks_, set.masses, z), wing);
+        if (!xLinked && !zLinked) {
+            return;
         }
-        Step step{wingOfSize(size_), {}, {}};
-        forEachMass(seenByAll(places), [&](int mass) { strike(marks_, step, mass, z_); });
-        return ifProgress(std::move(step));
+        Step step{wingOfSize(masses_), {}, {}, price};
+        MassSet pattern = set.masses;
+        pattern.set(wing);
+        const auto strikeAround = [&](int digit, MassSet places) {
+            forEachMass(seenByAll(places) & ~pattern, [&](int mass) { strike(marks_, step, mass, digit); });
+        };
+        const auto strikeWithTheWing = [&](int digit) {
+            MassSet places = placesOf(marks_, set.masses, digit);
+            places.set(wing);
+            strikeAround(digit, places);
+        };
+        if (!xLinked || !zLinked) {
+            strikeWithTheWing(xLinked ? z : x);
+        } else {
+            strikeWithTheWing(x);
+            strikeWithTheWing(z);
+            const unsigned others = set.digits & ~PencilMarks::maskOf(x) & ~PencilMarks::maskOf(z);
+            for (unsigned rest = others; rest; rest &= rest - 1) {
+                strikeAround(lowestDigit(rest), placesOf(marks_, set.masses, lowestDigit(rest)));
+            }
+        }
+        if (auto found = ifProgress(std::move(step))) {
+            best_ = std::move(found);
+        }
     }
 
     const PencilMarks& marks_;
-    const int size_;
-    const unsigned digits_;
-    const int pivot_;
-    const std::array<int, houses::kPeers>& peers_;
-    const std::array<unsigned, houses::kPeers>& seen_;
-    int z_ = 0;
-    bool possible_ = false;
-    unsigned eligible_ = 0;
-    // For each digit (from 0), the peers taken that hold it.
-    std::array<unsigned, 9> holders_{};
+    const int masses_;
+    std::optional<Step> best_;
 };
 
 }  // namespace
 
-// A wing of n masses holding n digits between them, one of them, the pivot, seeing all the
-// others, where every digit but one, z, has places in the wing that all see each other: each
-// of those digits is in at most one mass of the wing, so they fill at most n - 1 of its masses
-// and z is in another. No mass that sees every z of the wing takes z.
-std::optional<Step> findWing(const PencilMarks& marks, int masses)
-{
-    for (int pivot = 0; pivot < houses::kMasses; ++pivot) {
-        const unsigned held = marks.candidates(pivot);
-        if (!marks.isEmpty(pivot) || __builtin_popcount(held) < 2 || __builtin_popcount(held) > masses) {
-            continue;
-        }
-        // The wing's other digits come from peers holding at most as many digits as the wing.
-        unsigned around = 0;
-        for (int peer : houses::peersOf(pivot)) {
-            around |= marks.isEmpty(peer) && marks.candidateCount(peer) <= masses ? marks.candidates(peer) : 0;
-        }
-        const int more = masses - __builtin_popcount(held);
-        auto wingOf = [&](unsigned extra) -> std::optional<Step> {
-            WingSearch search(marks, masses, held | extra, pivot);
-            for (unsigned rest = held | extra; rest; rest &= rest - 1) {
-                if (auto found = search.run(lowestDigit(rest))) {
-                    return found;
-                }
-            }
-            return std::nullopt;
-        };
-        auto step = more == 0 ? wingOf(0) : forEachSubset(around & ~held, more, wingOf);
-        if (step) {
-            return step;
-        }
-    }
-    return std::nullopt;
-}
+// A wing of n masses: an almost locked set of n - 1 masses in one house holding n digits,
+// and a bivalue mass holding two of them, {x z}, where every place of x in the set sees the
+// bivalue mass. One of x and z is in the bivalue mass, so at most one x for the set: its n - 1
+// masses hold n - 1 of its digits and z is the other if the bivalue mass is not z. No mass
+// that sees every z of the set and the bivalue mass takes z.
+std::optional<Step> findWing(const PencilMarks& marks, int masses) { return WingSearch(marks, masses).run(); }
 
 }  // namespace techniques

@@ -39,6 +39,10 @@ std::optional<Step> findXYZWing(const PencilMarks& marks);
 // (WXYZ- to TUVWXYZ-Wing).
 std::optional<Step> findWing(const PencilMarks& marks, int masses);
 
+// Three masses whose digits, taken one each, would leave a mass that sees all three none:
+// the digits no allowed choice gives a mass are struck from it.
+std::optional<Step> findAlignedTripletExclusion(const PencilMarks& marks);
+
 // These rely on the puzzle having one solution. Unique rectangles and loops (of six and eight
 // masses), types 1-4; the bivalue universal grave with one or more masses holding a third digit.
 std::optional<Step> findUniqueRectangle(const PencilMarks& marks);

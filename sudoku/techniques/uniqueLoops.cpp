@@ -9,8 +9,9 @@ namespace techniques {
 
 namespace {
 
-// At most this many masses of a loop hold digits besides the pair: the roof the types below
-// reason about.
+// At most this many masses of a loop hold digits besides the pair, the roof types 1, 3 and 4
+// reason about; a roof whose masses all hold the one same digit besides the pair (type 2) may
+// be as wide as the loop.
 constexpr int kMostRoof = 2;
 
 // A loop of masses that all hold the pair, where every house the loop enters holds exactly two
@@ -67,11 +68,20 @@ private:
 
     bool isRoof(int mass) const { return marks_.candidates(mass) != pair_; }
 
+    bool sharesTheRoofsOneExtra(int mass) const
+    {
+        unsigned extras = marks_.candidates(mass) & ~pair_;
+        for (int roof : roof_) {
+            extras |= marks_.candidates(roof) & ~pair_;
+        }
+        return __builtin_popcount(extras) == 1;
+    }
+
     // A third mass in a house, a second one at the same parity or a third roof mass spoils
-    // the loop.
+    // the loop, unless the roof's masses all hold one same other digit.
     bool fits(int mass) const
     {
-        if (isRoof(mass) && static_cast<int>(roof_.size()) == kMostRoof) {
+        if (isRoof(mass) && static_cast<int>(roof_.size()) >= kMostRoof && !sharesTheRoofsOneExtra(mass)) {
             return false;
         }
         const unsigned parity = 1u << (path_.size() & 1);
@@ -149,15 +159,21 @@ std::optional<Step> loneRoof(const PencilMarks& marks, const DeadlyLoop& loop, S
     return ifProgress(std::move(step));
 }
 
-// Type 2: every roof mass has the same one other digit, so one of them takes it.
+// Type 2: every roof mass, two or more, has the same one other digit, so one of them takes it.
 std::optional<Step> sharedExtra(const PencilMarks& marks, const DeadlyLoop& loop, Step step)
 {
     const unsigned extra = extrasOf(marks, loop.roof[0], loop.pair);
-    if (loop.roof.size() != 2 || __builtin_popcount(extra) != 1 || extrasOf(marks, loop.roof[1], loop.pair) != extra) {
+    MassSet roof;
+    for (int mass : loop.roof) {
+        if (extrasOf(marks, mass, loop.pair) != extra) {
+            return std::nullopt;
+        }
+        roof.set(mass);
+    }
+    if (loop.roof.size() < 2 || __builtin_popcount(extra) != 1) {
         return std::nullopt;
     }
-    forEachMass(seenByAll(MassSet().set(loop.roof[0]).set(loop.roof[1])),
-                [&](int mass) { strike(marks, step, mass, lowestDigit(extra)); });
+    forEachMass(seenByAll(roof), [&](int mass) { strike(marks, step, mass, lowestDigit(extra)); });
     return ifProgress(std::move(step));
 }
 

@@ -125,7 +125,10 @@ ProgramRun FaultCase::play(const std::string& lines, const std::string& folder)
     return runNumberplace(args(folder), lines, dir);
 }
 
-std::vector<std::string> FaultCase::notices(const std::string& dumpPath)
+namespace {
+
+// The texts of the shown nodes of the dump at `path`, of those named `name` ("" for any).
+std::vector<std::string> shownTextsOf(const std::string& dumpPath, const std::string& name)
 {
     picojson::value dump;
     picojson::parse(dump, readFile(dumpPath));
@@ -133,12 +136,21 @@ std::vector<std::string> FaultCase::notices(const std::string& dumpPath)
     if (!dump.is<picojson::object>())
         return texts;
     for (const auto& node : dump.get("nodes").get<picojson::array>()) {
-        if (node.get("name").to_str() == "playerNoticeText" && node.get("shown").get<bool>()) {
-            texts.push_back(node.get("text").to_str());
-        }
+        const std::string text = node.get("text").to_str();
+        if (node.get("shown").get<bool>() && !text.empty() && (name.empty() || node.get("name").to_str() == name))
+            texts.push_back(text);
     }
     return texts;
 }
+
+}  // namespace
+
+std::vector<std::string> FaultCase::notices(const std::string& dumpPath)
+{
+    return shownTextsOf(dumpPath, "playerNoticeText");
+}
+
+std::vector<std::string> FaultCase::shownTexts(const std::string& dumpPath) { return shownTextsOf(dumpPath, ""); }
 
 int FaultCase::savedNumbers(const std::string& folder) const
 {

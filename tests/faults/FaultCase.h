@@ -53,6 +53,8 @@ class FaultCase : public testing::Test {
 public:
     // The rows of a query, columns joined by "|", read with SQLite on the data folder's file.
     static std::vector<std::string> rows(const std::string& database, const std::string& sql);
+    // Every text shown in the dump at `path` (labels, buttons, dialogs, notices).
+    static std::vector<std::string> shownTexts(const std::string& dumpPath);
 
 protected:
     void SetUp() override;

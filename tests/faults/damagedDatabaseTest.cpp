@@ -4,6 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
 #include <filesystem>
 #include <fstream>
 
@@ -87,6 +92,42 @@ TEST_F(DamagedDatabase, AFileThatIsNoDatabaseIsKeptAndReplaced)
     std::ofstream(database(), std::ios::binary | std::ios::trunc) << garbage;
     EXPECT_EQ(startAndLook("later.json"), Notices{kRecovered});
     EXPECT_EQ(readFile(database() + ".damaged-2"), garbage);
+}
+
+// Ended before the notice could show (the first frame), the game tells of the repair next start.
+TEST_F(DamagedDatabase, TheRepairIsToldNextTimeWhenTheGameEndedBeforeItShowed)
+{
+    std::filesystem::create_directories(data);
+    std::ofstream(database(), std::ios::binary) << std::string(8192, '\x5a');
+    ASSERT_EQ(play("quit\n").status, 0);
+    ASSERT_TRUE(std::filesystem::exists(database() + ".damaged"));
+    EXPECT_EQ(startAndLook("next.json"), Notices{kRecovered});
+    EXPECT_EQ(startAndLook("then.json"), Notices{});
+}
+
+// Killed at any moment of the start that repairs, the game tells of the repair at a later start
+// unless it had already shown the notice.
+TEST_F(DamagedDatabase, AKillRightAfterTheRepairDoesNotLoseItsNotice)
+{
+    std::mt19937 random{23};
+    for (int kill = 0; kill < 8; ++kill) {
+        SCOPED_TRACE(kill);
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        std::ofstream(database(), std::ios::binary) << std::string(8192, '\x5a');
+        {
+            RunningNumberplace game(args(), dir);
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 150000));
+            game.signal(SIGKILL);
+            game.finish();
+        }
+        const bool untold = std::filesystem::exists(database() + ".repaired") || readFile(database()).size() == 8192;
+        const Notices next = startAndLook("next" + std::to_string(kill) + ".json");
+        if (untold) {
+            EXPECT_EQ(next, Notices{kRecovered});
+        }
+        EXPECT_FALSE(std::filesystem::exists(database() + ".repaired"));
+    }
 }
 
 }  // namespace

@@ -22,15 +22,7 @@ Look look(const std::string& dumpPath)
 {
     picojson::value dump;
     picojson::parse(dump, readFile(dumpPath));
-    Look seen;
-    if (!dump.is<picojson::object>())
-        return seen;
-    seen.scene = dump.get("scene").to_str();
-    for (const auto& node : dump.get("nodes").get<picojson::array>()) {
-        if (node.get("shown").get<bool>() && !node.get("text").to_str().empty())
-            seen.texts.push_back(node.get("text").to_str());
-    }
-    return seen;
+    return {dump.is<picojson::object>() ? dump.get("scene").to_str() : "", FaultCase::shownTexts(dumpPath)};
 }
 
 bool shows(const Look& seen, const std::string& text)

@@ -202,6 +202,11 @@ const std::map<std::string, std::vector<LocalizedArg>> kGameKeys = {
     {"notice_nothing_saved_disk_full", {}},
     {"notice_already_running", {}},
     {"notice_database_recovered", {}},
+    {"notice_database_recovered_partly", {std::string("/home/a/gamedata.db.damaged")}},
+    {"notice_progress_set_aside", {std::string("/home/a/gamedata.db.question-7.damaged")}},
+    {"progress_damaged", {}},
+    {"puzzle_damaged", {}},
+    {"start_afresh", {}},
     {"notice_picture_saved", {std::string("~/Pictures/NumberPlace 2026-12-24 03.20.15.jpg")}},
     {"notice_picture_not_saved", {}},
     {"notice_no_opener", {}},
@@ -245,7 +250,7 @@ std::string readShippedTable(const std::string& folder)
 
 TEST(ShippedTables, EveryKeyWithItsPlaceholders)
 {
-    ASSERT_EQ(kGameKeys.size(), 75u);
+    ASSERT_EQ(kGameKeys.size(), 80u);
     for (const char* folder : {"en.lproj", "ja.lproj", "ko.lproj"}) {
         const auto table = LocalizedParse(readShippedTable(folder));
         EXPECT_EQ(table.size(), kGameKeys.size()) << folder << ": only the game's keys";

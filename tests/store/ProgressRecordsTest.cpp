@@ -7,6 +7,7 @@
 #include "store/TableQuestionInputs.h"
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
+#include "store/progressReset.h"
 #include "store/savedMove.h"
 
 namespace {
@@ -160,13 +161,30 @@ TEST_F(ProgressRecordsTest, DeleteAllWipesProgressButKeepsTheLists)
     EXPECT_TRUE(sql("SELECT * FROM question_results").empty());
     EXPECT_TRUE(sql("SELECT * FROM question_inputs").empty());
     for (const char* key : {"beginner", "beginner_c", "basic", "basic_c"}) {
-        EXPECT_EQ(TableQuestions::getCount(key).value()[1], 0) << key;
+        EXPECT_EQ(TableQuestions::getCount(key).value().cleared, 0) << key;
         for (RowMap row : TableQuestions::getQuestionResults(key).value()) {
             EXPECT_TRUE(row["status"].isNull()) << key;
         }
     }
-    EXPECT_EQ(TableQuestions::getCount("beginner").value()[0], 4);
-    EXPECT_EQ(TableQuestions::getCount("beginner_c").value()[0], 1);
+    EXPECT_EQ(TableQuestions::getCount("beginner").value().total, 4);
+    EXPECT_EQ(TableQuestions::getCount("beginner_c").value().total, 1);
+}
+
+// A delete that fails halfway (a trigger stands in for a kill between the two tables) undoes the
+// first one too: a reset is never half made.
+TEST_F(ProgressRecordsTest, ResetsAreWholeOrNothing)
+{
+    EXPECT_TRUE(resetProgress(2).ok());
+    EXPECT_EQ(sql("SELECT id FROM question_results"), (std::vector<std::string>{"1", "5", "6"}));
+    EXPECT_EQ(sql("SELECT id FROM question_inputs"), (std::vector<std::string>{"5", "6"}));
+
+    sql("CREATE TRIGGER refuse BEFORE DELETE ON question_inputs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(resetAllProgress().ok());
+    EXPECT_FALSE(resetProgress(5).ok());
+    EXPECT_EQ(sql("SELECT id FROM question_results"), (std::vector<std::string>{"1", "5", "6"}));
+    sql("DROP TRIGGER refuse");
+    EXPECT_TRUE(resetAllProgress().ok());
+    EXPECT_TRUE(sql("SELECT id FROM question_results UNION ALL SELECT id FROM question_inputs").empty());
 }
 
 }  // namespace

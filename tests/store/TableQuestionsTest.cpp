@@ -1,11 +1,11 @@
 #include "StoreTest.h"
 
+#include <algorithm>
+
 #include "store/TableQuestions.h"
 #include "store/storeDebugLines.h"
 
 namespace {
-
-using Question = std::map<std::string, std::string>;
 
 class TableQuestionsTest : public StoreTest {};
 
@@ -22,13 +22,13 @@ TEST_F(TableQuestionsTest, GetQuestionGivesTheStringsOfItsPuzzle)
 {
     struct Case {
         int id;
-        Question expected;
+        QuestionPuzzle expected;
     };
     const Case cases[] = {
-        {1, {{"question", puzzleText('1')}, {"answer", puzzleText('2')}}},
-        {5, {{"question", puzzleText('3')}, {"answer", puzzleText('4')}}},
-        {7, {{"question", ""}, {"answer", ""}}},  // its puzzle is missing
-        {42, {}},                                 // no such question
+        {1, {true, puzzleText('1'), puzzleText('2')}},
+        {5, {true, puzzleText('3'), puzzleText('4')}},
+        {7, {true, "", ""}},  // its puzzle is missing
+        {42, {}},             // no such question
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -58,7 +58,7 @@ TEST_F(TableQuestionsTest, GetCountCountsTheKeysQuestionsAndTheClearedOnes)
 {
     struct Case {
         std::string key;
-        std::vector<int> expected;
+        QuestionCount expected;
     };
     const Case cases[] = {
         {"beginner", {4, 1}},  // one cleared, one started, two never played
@@ -102,14 +102,25 @@ TEST_F(TableQuestionsTest, GetQuestionResultsListsTheKeysQuestionsInIdOrderWithR
     EXPECT_EQ(rows[0]["time"].asInteger(), 0);
 
     EXPECT_TRUE(TableQuestions::getQuestionResults("advanced").value().empty());
+
+    // Progress whose result is lost or unusable is listed as being played.
+    sql("DELETE FROM question_results WHERE id = 2; UPDATE question_results SET status = 'x' WHERE id = 6;"
+        "INSERT INTO question_inputs VALUES (4, '{}', '[]', '{}', 0); INSERT INTO question_results VALUES (4, 3, -1)");
+    for (const char* key : {"beginner", "basic", "basic_c"}) {
+        rows = TableQuestions::getQuestionResults(key).value();
+        const auto played =
+            std::find_if(rows.begin(), rows.end(), [](RowMap& row) { return row["id"].asInteger() != 1; });
+        ASSERT_NE(played, rows.end()) << key;
+        EXPECT_EQ((*played)["status"].asInteger(), 1) << key;
+    }
 }
 
 TEST_F(TableQuestionsTest, AddQuestionAppendsToThePlayersOwnList)
 {
     EXPECT_TRUE(TableQuestions::addQuestion(7, "beginner").ok());
     EXPECT_EQ(sql("SELECT * FROM questions WHERE id = 8"), std::vector<std::string>{"8|beginner_c|7"});
-    EXPECT_EQ(TableQuestions::getCount("beginner_c").value(), (std::vector<int>{2, 1}));
-    EXPECT_EQ(TableQuestions::getCount("beginner").value(), (std::vector<int>{4, 1}));
+    EXPECT_EQ(TableQuestions::getCount("beginner_c").value(), (QuestionCount{2, 1}));
+    EXPECT_EQ(TableQuestions::getCount("beginner").value(), (QuestionCount{4, 1}));
     EXPECT_EQ(ids(TableQuestions::getQuestionResults("beginner_c").value()), (std::vector<int64_t>{5, 8}));
 
     // A category whose pool is empty hands over puzzle 0: the question is still added.
@@ -128,7 +139,7 @@ TEST_F(TableQuestionsTest, DeleteQuestionsRemovesOneCategorysOwnQuestionsWithThe
 
     // A new question may take a deleted id again; it starts without progress.
     EXPECT_TRUE(TableQuestions::addQuestion(1, "beginner").ok());
-    EXPECT_EQ(TableQuestions::getCount("beginner_c").value(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(TableQuestions::getCount("beginner_c").value(), (QuestionCount{1, 0}));
 }
 
 TEST_F(TableQuestionsTest, DeleteQuestionsOfASingleOrNoQuestion)

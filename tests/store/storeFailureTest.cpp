@@ -9,7 +9,9 @@
 #include "store/TableQuestionResults.h"
 #include "store/TableQuestions.h"
 #include "store/TableQuestionsData.h"
+#include "store/progressReset.h"
 #include "store/savedMove.h"
+#include "store/withDatabase.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ void expectEveryOperationFails(StoreFailure failure)
         TableQuestionInputs::deleteRecord(1),
         TableQuestionResults::deleteAll(),
         TableQuestionInputs::deleteAll(),
+        resetProgress(1),
+        resetAllProgress(),
     };
     const std::string messages = testing::internal::GetCapturedStderr();
     for (size_t i = 0; i < std::size(outcomes); ++i) {
@@ -157,6 +161,27 @@ TEST_F(HeldDatabase, ADamagedPageFailsTheReadThatMeetsIt)
     testing::internal::GetCapturedStderr();
     EXPECT_FALSE(progress.ok());
     EXPECT_EQ(progress.outcome().failure(), StoreFailure::Damaged) << progress.outcome().message();
+}
+
+// What the file system raises is a failed operation; a caller's own fault (a failed read asked
+// for its value) is no failed save and goes on up.
+TEST(StoreFailure, OnlyTheFileSystemsErrorsBecomeFailures)
+{
+    TemporaryDirectory directory;
+    DatabaseExtra::setPlaces(directory.path(), "");
+    createGameDatabase(DatabaseExtra::getDbPath());
+    testing::internal::CaptureStderr();
+    const StoreOutcome raised = withDatabase([](DatabaseConnection&) -> StoreOutcome {
+        throw std::filesystem::filesystem_error("cannot look", std::make_error_code(std::errc::io_error));
+    });
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(raised.failure(), StoreFailure::Failed);
+    const Read<int> unread(StoreOutcome::failed(StoreFailure::Busy, "held"));
+    EXPECT_THROW((void)withDatabase([&](DatabaseConnection&) -> StoreOutcome {
+                     (void)unread.value();
+                     return StoreOutcome::done();
+                 }),
+                 std::runtime_error);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "boardHelpers.h"
 #include "puzzleSets.h"
 
 #include "sudoku/Grader.h"
@@ -17,8 +18,6 @@ using namespace techniques;
 
 namespace {
 
-int rc(int row, int column) { return houses::massAt(row, column); }
-
 // An empty board with some masses cut down to the digits given ("12"), and some houses left
 // only the listed places for digit 1.
 struct Board {
@@ -29,11 +28,7 @@ struct Board {
     {
         PencilMarks marks{Grid{}};
         for (const auto& [mass, digits] : masses) {
-            for (int digit = 1; digit <= 9; ++digit) {
-                if (digits.find(static_cast<char>('0' + digit)) == std::string::npos) {
-                    marks.eliminate(mass, digit);
-                }
-            }
+            keep(marks, mass, digits);
         }
         for (const auto& [house, places] : onesOnlyAt) {
             for (int mass : houses::cellsOf(house)) {
@@ -45,12 +40,6 @@ struct Board {
         return marks;
     }
 };
-
-std::vector<Candidate> sorted(std::vector<Candidate> candidates)
-{
-    std::ranges::sort(candidates, [](auto a, auto b) { return a.mass * 10 + a.digit < b.mass * 10 + b.digit; });
-    return candidates;
-}
 
 // Every mass of the house but the two listed loses the digit.
 std::vector<Candidate> restOfHouse(int house, int digit, int keptA, int keptB)
@@ -84,7 +73,13 @@ struct Fixture {
 
 // Four bivalue masses 12, 23, 34, 41 in a row of a rectangle.
 const Board kFourBivalues{{{rc(0, 0), "12"}, {rc(0, 5), "23"}, {rc(4, 5), "34"}, {rc(4, 8), "41"}}, {}};
+// Loops of bivalue masses of three, four and six masses: 6, 8 and 12 links, each exactly on a
+// mark of the length's price (sudoku/chainLength.h), so a loop counted one link longer costs
+// 0.1 more.
+const Board kBivalueTriangle{{{rc(0, 0), "12"}, {rc(0, 4), "23"}, {rc(0, 8), "31"}}, {}};
 const Board kBivalueLoop{{{rc(0, 0), "12"}, {rc(0, 4), "23"}, {rc(4, 4), "34"}, {rc(4, 0), "41"}}, {}};
+const Board kSixBivalueLoop{
+    {{rc(0, 0), "12"}, {rc(0, 4), "23"}, {rc(4, 4), "34"}, {rc(4, 8), "45"}, {rc(8, 8), "56"}, {rc(8, 0), "61"}}, {}};
 // Digit 1 has two places in rows 0, 3 and 6 only: r0c0=r0c4, r3c4=r3c7, r6c7=r6c1.
 const Board kThreeStrongLinks{{},
                               {{houses::rowHouse(0), {rc(0, 0), rc(0, 4)}},
@@ -98,14 +93,8 @@ const Board kOneDigitLoop{{},
 const std::vector<Fixture>& fixtures()
 {
     static const std::vector<Fixture> all{
-        // Ends r0c0 and r4c8 hold 1 between them: seven links, 6.6 + 0.2.
-        {"XY-chain",
-         [](const auto& m) { return findAlternatingChain(m, Technique::XYChain); },
-         kFourBivalues,
-         Technique::XYChain,
-         68,
-         {{rc(0, 8), 1}, {rc(4, 0), 1}}},
-        // A mixed chain finds the same, through the same masses.
+        // Ends r0c0 and r4c8 hold 1 between them: seven links through bivalue masses alone, a
+        // forcing chain, 7.0 + 0.2.
         {"forcing chain",
          [](const auto& m) { return findAlternatingChain(m, Technique::ForcingChain); },
          kFourBivalues,
@@ -121,11 +110,32 @@ const std::vector<Fixture>& fixtures()
          {{rc(1, 1), 1}, {rc(2, 1), 1}, {rc(7, 0), 1}, {rc(8, 0), 1}}},
         // Each weak link of the loop of eight links is strong too: its digit leaves its house.
         {"XY-cycle", [](const auto& m) { return findCycle(m, Technique::XYCycle); }, kBivalueLoop, Technique::XYCycle,
-         68,
+         67,
          joined({restOfHouse(houses::rowHouse(0), 2, rc(0, 0), rc(0, 4)),
                  restOfHouse(houses::columnHouse(4), 3, rc(0, 4), rc(4, 4)),
                  restOfHouse(houses::rowHouse(4), 4, rc(4, 4), rc(4, 0)),
                  restOfHouse(houses::columnHouse(0), 1, rc(4, 0), rc(0, 0))})},
+        {"XY-cycle of three", [](const auto& m) { return findCycle(m, Technique::XYCycle); }, kBivalueTriangle,
+         Technique::XYCycle, 66,
+         // The loop is a naked triple: the rest of its row loses all three digits.
+         [] {
+             std::vector<Candidate> struck;
+             for (int column : {1, 2, 3, 5, 6, 7}) {
+                 for (int digit : {1, 2, 3}) {
+                     struck.push_back({rc(0, column), digit});
+                 }
+             }
+             return struck;
+         }()},
+        {"XY-cycle of six", [](const auto& m) { return findCycle(m, Technique::XYCycle); }, kSixBivalueLoop,
+         Technique::XYCycle, 68,
+         joined({restOfHouse(houses::rowHouse(0), 2, rc(0, 0), rc(0, 4)),
+                 restOfHouse(houses::columnHouse(4), 3, rc(0, 4), rc(4, 4)),
+                 restOfHouse(houses::rowHouse(4), 4, rc(4, 4), rc(4, 8)),
+                 restOfHouse(houses::columnHouse(8), 5, rc(4, 8), rc(8, 8)),
+                 restOfHouse(houses::rowHouse(8), 6, rc(8, 8), rc(8, 0)),
+                 restOfHouse(houses::columnHouse(0), 1, rc(8, 0), rc(0, 0))})},
+        // Four links, on the first mark.
         {"X-cycle", [](const auto& m) { return findCycle(m, Technique::XCycle); }, kOneDigitLoop, Technique::XCycle, 65,
          joined({restOfHouse(houses::columnHouse(0), 1, rc(0, 0), rc(4, 0)),
                  restOfHouse(houses::columnHouse(4), 1, rc(0, 4), rc(4, 4))})},
@@ -154,7 +164,7 @@ TEST(ChainTechniques, NoChainWhereTheLinksDoNotMeet)
     // loop's last mass nothing closes.
     Board open = kFourBivalues;
     open.masses.pop_back();
-    EXPECT_FALSE(findAlternatingChain(open.marks(), Technique::XYChain));
+    EXPECT_FALSE(findAlternatingChain(open.marks(), Technique::ForcingChain));
     Board broken = kBivalueLoop;
     broken.masses.pop_back();
     EXPECT_FALSE(findCycle(broken.marks(), Technique::XYCycle));
@@ -201,12 +211,7 @@ void forEachChainPosition(const Grid& puzzle, const std::function<void(const Pen
         if (!step) {
             return;
         }
-        for (const auto& [mass, digit] : step->placed) {
-            marks.place(mass, digit);
-        }
-        for (const auto& [mass, digit] : step->eliminated) {
-            marks.eliminate(mass, digit);
-        }
+        marks.apply(*step);
     }
 }
 
@@ -254,7 +259,6 @@ TEST(ChainTechniques, EveryChainFinderAgreesWithTheSolutionWhereTheChainsAreNeed
     };
     const Finder finders[] = {
         {"X-chain", [](const auto& m) { return findAlternatingChain(m, Technique::XChain); }, true},
-        {"XY-chain", [](const auto& m) { return findAlternatingChain(m, Technique::XYChain); }},
         {"forcing chain", [](const auto& m) { return findAlternatingChain(m, Technique::ForcingChain); }},
         {"X-cycle", [](const auto& m) { return findCycle(m, Technique::XCycle); }, true},
         {"XY-cycle", [](const auto& m) { return findCycle(m, Technique::XYCycle); }},

@@ -43,12 +43,7 @@ void expectEveryRungSound(const Grid& puzzle, std::array<int, kTechniqueCount>& 
         if (!easiest) {
             break;
         }
-        for (const auto& [mass, digit] : easiest->placed) {
-            marks.place(mass, digit);
-        }
-        for (const auto& [mass, digit] : easiest->eliminated) {
-            marks.eliminate(mass, digit);
-        }
+        marks.apply(*easiest);
     }
 }
 

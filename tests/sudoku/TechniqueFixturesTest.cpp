@@ -1,3 +1,4 @@
+#include "boardHelpers.h"
 #include "gradeChecks.h"
 
 #include "sudoku/techniques/techniques.h"
@@ -12,18 +13,6 @@
 #include <string>
 
 namespace {
-
-int rc(int row, int column) { return houses::massAt(row, column); }
-
-// Leaves the mass only the digits listed, e.g. "12".
-void keep(PencilMarks& marks, int mass, const std::string& digits)
-{
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (digits.find(static_cast<char>('0' + digit)) == std::string::npos) {
-            marks.eliminate(mass, digit);
-        }
-    }
-}
 
 // Strikes the digit from every mass of the house except the listed ones.
 void digitOnlyAt(PencilMarks& marks, int digit, int house, std::initializer_list<int> masses)
@@ -48,12 +37,6 @@ struct Fixture {
     std::vector<Candidate> placed;
     std::vector<Candidate> eliminated;
 };
-
-std::vector<Candidate> sorted(std::vector<Candidate> candidates)
-{
-    std::ranges::sort(candidates, [](auto a, auto b) { return a.mass * 10 + a.digit < b.mass * 10 + b.digit; });
-    return candidates;
-}
 
 // Every listed digit struck from every listed mass.
 std::vector<Candidate> strikes(std::initializer_list<int> masses, std::initializer_list<int> digits)
@@ -439,8 +422,8 @@ const std::vector<Fixture>& fixtures()
          },
          {{rc(0, 8), 4}},
          {}},
-        // Seven masses: a shorter chain of as many digits as masses is a wing.
-        {Technique::XYChain,
+        // Seven bivalue masses in a chain: a forcing chain, whatever easier rung it passes.
+        {Technique::ForcingChain,
          [] {
              auto m = open();
              keep(m, rc(0, 0), "12");
@@ -480,8 +463,11 @@ TEST(TechniqueFixtures, EachTechniqueFindsItsPatternAndNoEasierOneDoes)
         covered[static_cast<int>(fixture.technique)] = true;
     }
     for (int t = 0; t < kTechniqueCount; ++t) {
-        // Four strong links take the same search as three, one link further.
-        const bool sharesAFixture = static_cast<Technique>(t) == Technique::FourStrongLinks;
+        // Four strong links take the same search as three, one link further. A board on which an
+        // aligned triplet exclusion strikes and no easier rung, the forcing chains among them,
+        // finds anything is no small board: it is pinned on puzzles (GraderRatingTest.cpp).
+        const bool sharesAFixture = static_cast<Technique>(t) == Technique::FourStrongLinks ||
+                                    static_cast<Technique>(t) == Technique::AlignedTripletExclusion;
         EXPECT_TRUE(covered[t] || sharesAFixture || isChainRung(static_cast<Technique>(t)))
             << "no fixture for " << techniqueName(static_cast<Technique>(t));
     }
@@ -496,4 +482,26 @@ TEST(TechniqueFixtures, UniqueRectangleNeedsTwoBoxes)
         keep(marks, mass, "12");
     }
     EXPECT_FALSE(techniques::findUniqueRectangle(marks));
+}
+
+// A VWXYZ-Wing costs least with a set of bivalue masses or with one mass holding all five
+// digits, most with a mass of three: the set r0c0 {12}, r0c1 {23}, r0c2 {34} and r0c4, the only
+// place of 5, which the bivalue mass r1c4 {15} sees.
+TEST(TechniqueFixtures, VWXYZWingPriceFollowsTheSetsLargestMass)
+{
+    const struct {
+        const char* digits;
+        int price;
+    } cases[] = {{"45", 63}, {"345", 64}, {"2345", 63}, {"12345", 62}};
+    for (const auto& [digits, price] : cases) {
+        PencilMarks marks = open();
+        keep(marks, rc(0, 0), "12");
+        keep(marks, rc(0, 1), "23");
+        keep(marks, rc(0, 2), "34");
+        keep(marks, rc(0, 4), digits);
+        keep(marks, rc(1, 4), "15");
+        const auto step = techniques::findWing(marks, 5);
+        ASSERT_TRUE(step) << digits;
+        EXPECT_EQ(step->price(), price) << digits;
+    }
 }

@@ -17,7 +17,6 @@ inline bool isChainRung(Technique technique)
     constexpr std::array kChains{Technique::XChain,
                                  Technique::XCycle,
                                  Technique::XYCycle,
-                                 Technique::XYChain,
                                  Technique::ForcingChain,
                                  Technique::BidirectionalCycle,
                                  Technique::NishioForcingChain,

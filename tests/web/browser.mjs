@@ -19,22 +19,39 @@ const types = {
   '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// A plain static server of the page folder on a free port of 127.0.0.1.
+// A plain static server of the page folder on a free port of 127.0.0.1. Its `network` plays a
+// bad one: 'dead' takes connections and never answers (a captive portal), a number of bytes a
+// second sends every answer that slowly; null is a good one. A file named in `replaced` is
+// served with the text given there instead (a newer build).
 export async function servePage() {
   if (!existsSync(path.join(pageDir, 'numberplace-game.wasm'))) throw new Error(`no page in ${pageDir}: run scripts/build-web`);
+  const served = {network: null, replaced: new Map()};
   const server = createServer(async (request, response) => {
+    if (served.network === 'dead') return;
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.join(pageDir, path.normalize(name));
     if (!file.startsWith(pageDir)) { response.writeHead(403).end(); return; }
+    let body;
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'}).end(body);
+      body = served.replaced.has(name) ? Buffer.from(served.replaced.get(name)) : await readFile(file);
     } catch {
       response.writeHead(404).end();
+      return;
     }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Content-Length': body.length});
+    if (typeof served.network !== 'number') {
+      response.end(body);
+      return;
+    }
+    const slice = Math.max(1, Math.round(served.network / 10));
+    for (let at = 0; at < body.length && !response.destroyed; at += slice) {
+      response.write(body.subarray(at, at + slice));
+      await new Promise(resolve => setTimeout(resolve, 100));
+    }
+    response.end();
   });
   await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-  return {server, url: `http://127.0.0.1:${server.address().port}/`};
+  return Object.assign(served, {server, url: `http://127.0.0.1:${server.address().port}/`});
 }
 
 // Debian's chromium; never a downloaded one.
@@ -77,6 +94,7 @@ export function chromiumForTests() {
   });
   after(async () => {
     await shared.browser?.close();
+    shared.served?.server.closeAllConnections();
     shared.served?.server.close();
   });
   return shared;
@@ -138,16 +156,43 @@ export function centre(node) {
   return {x: node.x + node.w / 2, y: node.y + node.h / 2};
 }
 
-// A design point (origin bottom-left, 320 x 548, shown whole in the viewport) in CSS pixels.
-export function cssPoint(page, point) {
-  const {width, height} = page.viewportSize();
-  const scale = Math.min(width / 320, height / 548);
-  return {x: (width - 320 * scale) / 2 + point.x * scale, y: (height - 548 * scale) / 2 + (548 - point.y) * scale};
+// Where the page draws the game's design area (the canvas less the letterbox), in CSS pixels;
+// a page built before its controls had a band of their own letterboxed it in the viewport.
+export function gameArea(page) {
+  return page.evaluate(() => {
+    if (window.numberplaceLayout) return numberplaceLayout.gameArea();
+    const scale = Math.min(innerWidth / 320, innerHeight / 548);
+    return {x: (innerWidth - 320 * scale) / 2, y: (innerHeight - 548 * scale) / 2, width: 320 * scale, height: 548 * scale};
+  });
+}
+
+// What covers the game's area: the elements hit at a grid of points over it, other than the
+// canvas (empty when nothing does).
+export async function coveringGame(page) {
+  const area = await gameArea(page);
+  return page.evaluate(area => {
+    const covering = new Set();
+    for (let i = 0; i <= 20; ++i) {
+      for (let j = 0; j <= 20; ++j) {
+        const x = area.x + 1 + (area.width - 2) * i / 20, y = area.y + 1 + (area.height - 2) * j / 20;
+        const hit = document.elementFromPoint(x, y);
+        if (hit && hit.id !== 'canvas') covering.add(hit.id || hit.tagName);
+      }
+    }
+    return [...covering];
+  }, area);
+}
+
+// A design point (origin bottom-left, 320 x 548) in CSS pixels of the page.
+export async function cssPoint(page, point) {
+  const area = await gameArea(page);
+  const scale = area.width / 320;
+  return {x: area.x + point.x * scale, y: area.y + (548 - point.y) * scale};
 }
 
 // A tap as a finger makes it: down, a few frames, up.
 export async function touchTap(page, point) {
-  const {x, y} = cssPoint(page, point);
+  const {x, y} = await cssPoint(page, point);
   const cdp = page.cdpSession || (page.cdpSession = await page.context().newCDPSession(page));
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
   await page.waitForTimeout(60);
@@ -156,7 +201,7 @@ export async function touchTap(page, point) {
 }
 
 export async function mouseTap(page, point) {
-  const {x, y} = cssPoint(page, point);
+  const {x, y} = await cssPoint(page, point);
   await page.mouse.move(x, y);
   await page.mouse.down();
   await page.waitForTimeout(60);
@@ -270,6 +315,7 @@ export function massPoint(index) {
 export async function shotAgainstCanvas(page) {
   const screen = Buffer.from(await page.screenshot()).toString('base64');
   return page.evaluate(async screen => {
+    const area = numberplaceLayout.gameArea();
     const {shots} = numberplace.run(['shot /tmp/compare.png']);
     const grid = async (blob, crop) => {
       const image = await createImageBitmap(blob);
@@ -280,8 +326,8 @@ export async function shotAgainstCanvas(page) {
     };
     const shot = await grid(new Blob([shots[0].png]), image => [0, 0, image.width, image.height]);
     const shown = await grid(await (await fetch('data:image/png;base64,' + screen)).blob(), image => {
-      const scale = Math.min(image.width / 320, image.height / 548);
-      return [(image.width - 320 * scale) / 2, (image.height - 548 * scale) / 2, 320 * scale, 548 * scale];
+      const pixels = image.width / innerWidth;
+      return [area.x * pixels, area.y * pixels, area.width * pixels, area.height * pixels];
     });
     let difference = 0, brightness = 0;
     for (let i = 0; i < shot.length; ++i) {

@@ -72,7 +72,7 @@ async function launchFirefox() {
     goBack: () => page.goBack(),
     pressEscape: () => page.keyboard.press('Escape'),
     async touchTap(point) {
-      const {x, y} = cssPoint(driver, point);
+      const {x, y} = await cssPoint(driver, point);
       const finger = await page.touchscreen.touchStart(x, y);
       await sleep(60);
       await finger.end();
@@ -130,7 +130,7 @@ async function launchWebKit() {
   }
   const at = route => `/session/${session.sessionId}${route}`;
   await call('POST', at('/window/rect'), {width: 390, height: 844});
-  const inner = await call('POST', at('/execute/sync'), {script: 'return [innerWidth, innerHeight]', args: []});
+  let inner = await call('POST', at('/execute/sync'), {script: 'return [innerWidth, innerHeight]', args: []});
   // Actions of one pointer of the given kind: move there, press, hold, release.
   const press = (pointerType, {x, y}) => call('POST', at('/actions'), {actions: [{
     type: 'pointer', id: pointerType, parameters: {pointerType}, actions: [
@@ -156,12 +156,25 @@ async function launchWebKit() {
       return picture;
     },
     reload: () => call('POST', at('/refresh'), {}),
+    // The window's outer size; the page gets what its frame leaves.
+    async resize(width, height) {
+      await call('POST', at('/window/rect'), {width, height});
+      inner = await call('POST', at('/execute/sync'), {script: 'return [innerWidth, innerHeight]', args: []});
+    },
+    // Closes the tab and opens the address in a new one, as a player does.
+    async reopenInNewTab(url) {
+      const {handle} = await call('POST', at('/window/new'), {type: 'tab'});
+      await call('DELETE', at('/window'));
+      await call('POST', at('/window'), {handle});
+      await call('POST', at('/window/rect'), {width: 390, height: 844});
+      await call('POST', at('/url'), {url});
+    },
     goBack: () => call('POST', at('/back'), {}),
     pressEscape: () => call('POST', at('/actions'), {actions: [{type: 'key', id: 'keys', actions: [
       {type: 'keyDown', value: '\uE00C'}, {type: 'keyUp', value: '\uE00C'}]}]}),
     // WebKitGTK on a display with no touch screen turns a touch pointer into the mouse; the
     // game takes either as the finger.
-    touchTap: async point => { await press('touch', cssPoint(driver, point)); await sleep(60); },
+    touchTap: async point => { await press('touch', await cssPoint(driver, point)); await sleep(60); },
     url: () => call('GET', at('/url')),
     async close() {
       await call('DELETE', at('')).catch(() => {});

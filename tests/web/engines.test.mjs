@@ -5,11 +5,19 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   servePage, waitForGame, scene, nodeNamed, nodeWithText, centre, waitForText, waitForScene, whenStored, firstBeginnerQuestion, massPoint, saveShot,
-  blanksOf, keyIn, playScreenState, shotAgainstCanvas, beginnerRow, questionRow,
+  blanksOf, keyIn, playScreenState, shotAgainstCanvas, beginnerRow, questionRow, clockSeconds, coveringGame,
 } from './browser.mjs';
 import { engines } from './engines.mjs';
 
 const tap = (driver, point) => driver.touchTap(point);
+
+async function waitFor(driver, condition, failure) {
+  for (let waited = 0; waited < 8000; waited += 200) {
+    if (await driver.evaluate(condition)) return;
+    await driver.waitForTimeout(200);
+  }
+  throw new Error(failure);
+}
 
 async function openQuestion(driver, number) {
   await tap(driver, beginnerRow);
@@ -32,6 +40,8 @@ async function mainFlow(driver) {
     await driver.goto(served.url + '?lang=en');
     await waitForGame(driver);
     assert.equal((await scene(driver)).scene, 'Select');
+    // The hint on keeping progress comes, whether or not the browser answers on lasting storage.
+    await waitFor(driver, () => !!document.getElementById('keep-safe'), 'the hint never came');
 
     // Numbers and memos by touch, kept across a reload.
     const [, second] = firstBeginnerQuestion();
@@ -43,20 +53,31 @@ async function mainFlow(driver) {
     assert.ok(played.length > 0);
     await saveShot(driver, `${driver.name}-play`);
     await whenStored(driver);
+    // The seconds since the last move outlive a reload, whether or not the leaving page's store ends.
+    await driver.waitForTimeout(3200);
+    const shown = clockSeconds(await scene(driver));
     await driver.reload();
     await waitForGame(driver);
-    await openQuestion(driver, 2);
+    const reopened = await openQuestion(driver, 2);
+    assert.ok(clockSeconds(reopened) >= shown, `the clock came back at ${clockSeconds(reopened)} s, not ${shown}`);
     await driver.waitForTimeout(300);
     assert.deepEqual(await playScreenState(driver), played);
     // Drawn whole at the device's pixels, by WebGL or (headless Firefox) the software path.
-    const {width, height} = driver.viewportSize();
-    assert.deepEqual(await driver.evaluate(() => [canvas.width, canvas.height, devicePixelRatio]).then(
-      ([w, h, ratio]) => [w, h].map(pixels => Math.round(pixels / ratio))), [width, height]);
+    const box = await driver.evaluate(() => {
+      const {width, height} = canvas.getBoundingClientRect();
+      return [canvas.width, canvas.height, devicePixelRatio, Math.round(width), Math.round(height)];
+    });
+    assert.deepEqual(box.slice(0, 2).map(pixels => Math.round(pixels / box[2])), box.slice(3));
     const {difference} = await shotAgainstCanvas(driver);
     assert.ok(difference < 8, `the shot differs from the page by ${difference}`);
 
     // The browser's back and Escape are the back key; the page stays.
     await driver.goBack();
+    await waitForText(driver, 'Go back to the puzzle list?');
+    // A back the question did not take keeps the page.
+    await driver.goBack();
+    await driver.waitForTimeout(500);
+    assert.ok((await driver.url()).startsWith(served.url), await driver.url());
     const asked = await waitForText(driver, 'Go back to the puzzle list?');
     await tap(driver, centre(nodeWithText(asked, 'Go Back')));
     await waitForScene(driver, 'QuestionSelect');
@@ -99,3 +120,42 @@ for (const name of ['firefox', 'webkit']) {
     }
   });
 }
+
+// A test of WebKitGTK alone, on the page served afresh and started: body(driver, served).
+function webKitTest(name, body) {
+  test(`webkit: ${name}`, {skip: engines.webkit.available() ? false : `no webkit here (apt-get install ${engines.webkit.missing})`},
+       async () => {
+    const driver = await engines.webkit.launch();
+    const served = await servePage();
+    try {
+      await driver.goto(served.url + '?lang=en');
+      await waitForGame(driver);
+      await body(driver, served);
+    } finally {
+      await driver.close();
+      served.server.close();
+    }
+  });
+}
+
+webKitTest('the clock outlives a closed tab, whether or not the leaving page\'s store ends', async (driver, served) => {
+  await openQuestion(driver, 3);
+  await driver.waitForTimeout(3200);
+  const shown = clockSeconds(await scene(driver));
+  assert.ok(shown >= 3, `the clock showed ${shown} s`);
+  await driver.reopenInNewTab(served.url + '?lang=en');
+  await waitForGame(driver);
+  const reopened = await openQuestion(driver, 3);
+  assert.ok(clockSeconds(reopened) >= shown, `the clock came back at ${clockSeconds(reopened)} s, not ${shown}`);
+});
+
+webKitTest('the page\'s controls and the hint keep off the game at phone, tablet and landscape sizes', async driver => {
+  await waitFor(driver, () => !!document.getElementById('keep-safe'), 'the hint never came');
+  for (const [width, height] of [[360, 640], [390, 844], [412, 915], [820, 1180], [844, 390]]) {
+    await driver.resize(width, height);
+    await driver.waitForTimeout(500);
+    const {width: inside, height: tall} = driver.viewportSize();
+    await saveShot(driver, `webkit-page-${inside}x${tall}`);
+    assert.deepEqual(await coveringGame(driver), [], `${inside}x${tall}: covered`);
+  }
+});

@@ -153,11 +153,16 @@ test('the back key on the first screen ends the game and leaves the page', async
 test('the canvas follows rotation at the device pixel ratio, and taps still land', async () => {
   const {context, page} = await openGame(shared.browser, shared.served.url, phone);
   try {
-    const buffer = () => page.evaluate(() => [canvas.width, canvas.height]);
-    assert.deepEqual(await buffer(), [390 * 3, 844 * 3]);
+    // A drawing buffer pixel for every device pixel of the canvas, whatever band the page's
+    // controls take.
+    const pixelsPerCss = () => page.evaluate(() => {
+      const box = canvas.getBoundingClientRect();
+      return [canvas.width / box.width, canvas.height / box.height].map(ratio => Math.round(ratio * 100) / 100);
+    });
+    assert.deepEqual(await pixelsPerCss(), [3, 3]);
     await page.setViewportSize({width: 844, height: 390});
     await page.waitForTimeout(300);
-    assert.deepEqual(await buffer(), [844 * 3, 390 * 3]);
+    assert.deepEqual(await pixelsPerCss(), [3, 3]);
     await touchTap(page, beginnerRow);
     await waitForScene(page, 'QuestionSelect');
     await saveShot(page, 'en-5-landscape');
@@ -267,7 +272,7 @@ test('the main loop sleeps on a still list, wakes once a second for the play clo
   }
 });
 
-test('works offline after the first visit', async () => {
+test('works offline after the first visit, and starts at once on a network that never answers', async () => {
   const context = await shared.browser.newContext(phone);
   try {
     const page = await context.newPage();
@@ -281,7 +286,18 @@ test('works offline after the first visit', async () => {
     await page.reload();
     await waitForGame(page);
     assert.equal((await scene(page)).scene, 'Select');
+
+    // A captive portal: connections taken, never answered.
+    await context.setOffline(false);
+    shared.served.network = 'dead';
+    const startedAt = Date.now();
+    await page.reload({waitUntil: 'commit'});
+    await waitForGame(page);
+    assert.ok(Date.now() - startedAt < 5000, `the start took ${Date.now() - startedAt} ms`);
+    assert.equal((await scene(page)).scene, 'Select');
   } finally {
+    shared.served.network = null;
+    shared.served.server.closeAllConnections();
     await context.close();
   }
 });

@@ -5,7 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { copyFile, mkdtemp, rm } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import {
   top, chromiumForTests, startChromium, phone, openGame, waitForGame, run, scene, waitForText,
@@ -17,6 +18,15 @@ const shared = chromiumForTests();
 const [, second] = firstBeginnerQuestion();
 
 const openSecond = page => openBeginnerQuestion(page, 2);
+
+// The second question's play screen comes back as it is after a reload.
+async function expectPlayAfterReload(page) {
+  const played = await playScreenState(page);
+  await page.reload();
+  await waitForGame(page);
+  await openSecond(page);
+  assert.deepEqual(await playScreenState(page), played);
+}
 
 // True when gamedata.db as kept in IndexedDB is, byte for byte, the file the game plays on.
 function storedCopyIsLive(page) {
@@ -141,11 +151,7 @@ test('a store the browser refuses tells the player, and the next one stores the 
     assert.ok(await page.evaluate(() => numberplace.storedBytes) - before >= fileBytes, 'the next store was not whole');
     assert.ok(await storedCopyIsLive(page));
     await run(page, ['wait 5']);  // the notice's time on the screen
-    const played = await playScreenState(page);
-    await page.reload();
-    await waitForGame(page);
-    await openSecond(page);
-    assert.deepEqual(await playScreenState(page), played);
+    await expectPlayAfterReload(page);
   } finally {
     await context.close();
   }
@@ -219,6 +225,22 @@ for (const [ending, end] of Object.entries(endings)) {
 
 // --- keeping progress safe ------------------------------------------------------------------
 
+// The page's dialogs, each accepted, their messages in order.
+function answerDialogs(page) {
+  const dialogs = [];
+  page.on('dialog', dialog => { dialogs.push(dialog.message()); dialog.accept(); });
+  return dialogs;
+}
+
+// Loads `file` through the Saves control; with `dialogs`, waits for the first dialog it brings.
+async function loadCopy(page, file, dialogs) {
+  await page.click('#saves');
+  const choosing = page.waitForEvent('filechooser');
+  await page.click('text=Load a copy…');
+  await (await choosing).setFiles(file);
+  for (let tries = 0; dialogs && dialogs.length < 1 && tries < 50; ++tries) await page.waitForTimeout(100);
+}
+
 test('the page asks for lasting storage, tells the player once how to keep progress safe, in their language', async () => {
   const {context, page} = await openGame(shared.browser, shared.served.url, phone, {language: 'ko'});
   try {
@@ -253,18 +275,10 @@ test('a copy of the progress downloads, a file that is no game database is refus
 
     // Another browser's page: a foreign file changes nothing; the copy, once agreed to, does.
     const {page} = second_;
-    const dialogs = [];
-    page.on('dialog', dialog => { dialogs.push(dialog.message()); dialog.accept(); });
-    const loadFile = async file => {
-      await page.click('#saves');
-      const choosing = page.waitForEvent('filechooser');
-      await page.click('text=Load a copy…');
-      await (await choosing).setFiles(file);
-    };
-    await loadFile(path.join(top, 'art/icon/numberplace.svg'));
-    for (let tries = 0; dialogs.length < 1 && tries < 50; ++tries) await page.waitForTimeout(100);
+    const dialogs = answerDialogs(page);
+    await loadCopy(page, path.join(top, 'art/icon/numberplace.svg'), dialogs);
     assert.match(dialogs[0], /not NumberPlace's saved games \(it is damaged, or no database\)/);
-    await loadFile(copy);
+    await loadCopy(page, copy);
     await page.waitForEvent('load');
     await waitForGame(page);
     assert.match(dialogs[1], /Replace your progress in this browser with the copy in "gamedata.db"\?/);
@@ -273,6 +287,29 @@ test('a copy of the progress downloads, a file that is no game database is refus
   } finally {
     await first.context.close();
     await second_.context.close();
+    await rm(folder, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
+  }
+});
+
+test('a copy carrying a trigger is refused, and the moves made afterwards outlive a reload', async () => {
+  const folder = await mkdtemp(path.join(tmpdir(), 'numberplace-trigger-'));
+  const {context, page} = await openGame(shared.browser, shared.served.url, phone);
+  try {
+    // A copy from elsewhere whose trigger would wipe the progress at every save.
+    const copy = path.join(folder, 'gamedata.db');
+    await copyFile(path.join(top, 'resources/gamedata.db'), copy);
+    execFileSync('sqlite3', [copy, 'CREATE TRIGGER wipe AFTER INSERT ON question_inputs BEGIN DELETE FROM question_inputs; END']);
+    const dialogs = answerDialogs(page);
+    await loadCopy(page, copy, dialogs);
+    assert.match(dialogs[0] ?? '', /not NumberPlace's saved games \(another program's database\)/);
+    assert.equal(dialogs.length, 1, 'the page asked to replace the progress with it');
+
+    await openSecond(page);
+    await keyInByScript(page, second, blanksOf(second).slice(0, 3));
+    await whenStored(page);
+    await expectPlayAfterReload(page);
+  } finally {
+    await context.close();
     await rm(folder, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
   }
 });

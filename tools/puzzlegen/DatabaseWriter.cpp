@@ -1,112 +1,49 @@
 #include "tools/puzzlegen/DatabaseWriter.h"
 
+#include "store/contentVersion.h"
 #include "store/gameSchema.h"
-
-#include <sqlite3.h>
+#include "store/record/DatabaseConnection.h"
+#include "store/record/Statement.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
-struct CloseDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct FinalizeStatement {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, CloseDatabase>;
-using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
-class Session {
-public:
-    explicit Session(sqlite3* db) : db_(db) {}
-
-    bool execute(const std::string& sql)
-    {
-        char* message = nullptr;
-        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-            fail(sql, message ? message : sqlite3_errmsg(db_));
-            sqlite3_free(message);
-            return false;
-        }
-        return true;
-    }
-
-    Statement prepare(const char* sql)
-    {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            fail(sql, sqlite3_errmsg(db_));
-        }
-        return Statement(statement);
-    }
-
-    // Binds the values in order, runs the statement once and resets it for the next row.
-    template <typename... Values>
-    bool insert(sqlite3_stmt* statement, const Values&... values)
-    {
-        int index = 0;
-        (bindOne(statement, ++index, values), ...);
-        const bool ok = sqlite3_step(statement) == SQLITE_DONE;
-        if (!ok) {
-            fail(sqlite3_sql(statement), sqlite3_errmsg(db_));
-        }
-        sqlite3_reset(statement);
-        return ok;
-    }
-
-    const std::string& error() const { return error_; }
-
-private:
-    static void bindOne(sqlite3_stmt* statement, int index, long long value)
-    {
-        sqlite3_bind_int64(statement, index, value);
-    }
-    static void bindOne(sqlite3_stmt* statement, int index, const std::string& value)
-    {
-        sqlite3_bind_text(statement, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    }
-
-    void fail(const std::string& sql, const std::string& message)
-    {
-        if (error_.empty()) {
-            error_ = message + " (in: " + sql + ")";
-        }
-    }
-
-    sqlite3* db_;
-    std::string error_;
-};
-
-bool fillTables(Session& session, const Catalogue& catalogue)
+// The first failure of the statement, with its text, as the tool says it.
+std::string failureOf(const StoreOutcome& outcome, const std::string& sql)
 {
-    Statement addPuzzle =
-        session.prepare("INSERT INTO questions_data (id, type, question, answer) VALUES (?, ?, ?, ?)");
-    Statement addQuestion = session.prepare("INSERT INTO questions (id, type, question_data_id) VALUES (?, ?, ?)");
-    if (!addPuzzle || !addQuestion) {
-        return false;
-    }
-    long long puzzleId = 1, questionId = 1;
+    return outcome.message() + " (in: " + sql + ")";
+}
+
+StoreOutcome fillTables(DatabaseConnection& database, const Catalogue& catalogue)
+{
+    Statement addPuzzle(database, "INSERT INTO questions_data (id, type, question, answer) VALUES (?, ?, ?, ?)");
+    Statement addQuestion(database, "INSERT INTO questions (id, type, question_data_id) VALUES (?, ?, ?)");
+    const auto insert = [](Statement& statement, std::initializer_list<BoundValue> values) {
+        statement.bind(values);
+        statement.next();
+        statement.reset();
+        return statement.outcome();
+    };
+    int64_t puzzleId = 1, questionId = 1;
     for (int level = 0; level < kLevelCount; ++level) {
         const std::string key(kLevels[level].key);
-        const long long firstPuzzleId = puzzleId;
+        const int64_t firstPuzzleId = puzzleId;
         for (const auto& puzzle : catalogue.pools[level]) {
-            if (!session.insert(addPuzzle.get(), puzzleId++, key, puzzle.question.toString(),
-                                puzzle.answer.toString())) {
-                return false;
-            }
+            const std::string question = puzzle.question.toString(), answer = puzzle.answer.toString();
+            if (const StoreOutcome added = insert(addPuzzle, {puzzleId++, key, question, answer}); !added.ok())
+                return added;
         }
         for (int position : catalogue.builtIn[level]) {
-            if (!session.insert(addQuestion.get(), questionId++, key, firstPuzzleId + position)) {
-                return false;
-            }
+            if (const StoreOutcome added = insert(addQuestion, {questionId++, key, firstPuzzleId + position});
+                !added.ok())
+                return added;
         }
     }
-    return true;
+    return StoreOutcome::done();
 }
 
 // The logs SQLite may leave beside a database file.
@@ -125,23 +62,28 @@ void removeWithLogs(const std::string& path)
 
 bool build(const std::string& path, const Catalogue& catalogue, std::string& error)
 {
-    sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Database db(raw);
-    if (opened != SQLITE_OK) {
-        error = raw ? sqlite3_errmsg(raw) : "out of memory";
-        return false;
-    }
-    Session session(db.get());
-    bool ok = session.execute(std::string("PRAGMA journal_mode=") + DatabaseWriter::kJournalMode);
-    for (const std::string& sql : gameTableStatements()) {
-        ok = ok && session.execute(sql);
-    }
-    ok = ok && session.execute("BEGIN") && fillTables(session, catalogue) && session.execute("COMMIT");
-    // Fold the log into the file, so the file alone is the whole database.
-    ok = ok && session.execute("PRAGMA wal_checkpoint(TRUNCATE)");
-    error = session.error();
-    return ok;
+    // Closing folds the log into the file, so the file alone is the whole database.
+    DatabaseConnection database;
+    std::string step = "open " + path;
+    StoreOutcome outcome = database.open(path, busyTimeoutMilliseconds, DatabaseConnection::Closing::FoldLog,
+                                         DatabaseConnection::Access::Create);
+    const auto then = [&](const std::string& what, const auto& work) {
+        if (outcome.ok()) {
+            step = what;
+            outcome = work();
+        }
+    };
+    then(std::string("PRAGMA journal_mode=") + DatabaseWriter::kJournalMode,
+         [&] { return database.run(std::string("PRAGMA journal_mode=") + DatabaseWriter::kJournalMode); });
+    for (const std::string& sql : gameTableStatements())
+        then(sql, [&] { return database.run(sql); });
+    then("the puzzles", [&] { return database.inOneTransaction([&] { return fillTables(database, catalogue); }); });
+    // The game tells shipped contents apart by this stamp (a repair across versions needs it).
+    then("PRAGMA user_version", [&] { return stampContentVersion(database); });
+    then("PRAGMA wal_checkpoint(TRUNCATE)", [&] { return database.foldLogIntoFile(); });
+    if (!outcome.ok())
+        error = failureOf(outcome, step);
+    return outcome.ok();
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ grep -q "left" "$scratch/log" || fail "no estimate of the time left on standard 
 cmp -s "$scratch/one.db" "$scratch/six.db" || fail "the file depends on the number of threads"
 "$puzzlegen" --seed 8 --per-level 12 --built-in 3 --output "$scratch/other.db" 2>/dev/null || fail "seed 8"
 cmp -s "$scratch/one.db" "$scratch/other.db" && fail "another seed gives the same file"
+# The content version the game tells shipped databases apart by: SQLite's user_version, the
+# header's four bytes at offset 60.
+stamp() { od -An -tx1 -j60 -N4 "$1" | tr -d ' \n'; }
+[ "$(stamp "$scratch/one.db")" != 00000000 ] || fail "the file carries no content version (user_version)"
+[ "$(stamp "$scratch/one.db")" != "$(stamp "$scratch/other.db")" ] || fail "other puzzles carry the same content version"
 for leftover in "$scratch/one.db-wal" "$scratch/one.db-shm" "$scratch/one.db.partial"; do
     [ -e "$leftover" ] && fail "left $leftover beside the database"
 done

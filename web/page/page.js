@@ -1,28 +1,21 @@
-// The page around the game: it keeps the player's folder in IndexedDB (savedGames.js), lets
-// only one tab play, turns the browser's back, hide and show into the game's back key and
-// background notifications, wakes the game's main loop on input, shares and opens links for
-// the game, and offers the script player to JavaScript as numberplace.run(lines).
+// The page around the game: it fetches the game behind a loading screen (loading.js), lays
+// its own controls out beside the game (layout.js), keeps the player's folder in IndexedDB
+// (savedGames.js) and the clock of a leaving page in localStorage, lets only one tab play,
+// turns the browser's back, hide and show into the game's back key and background
+// notifications, wakes the game's main loop on input, shares and opens links for the game,
+// and offers the script player to JavaScript as numberplace.run(lines). Its texts and the
+// facts it shares with the game come from the build (pageFacts.js).
 'use strict';
 
 (() => {
-  const writableDir = '/data';
+  const facts = window.numberplaceFacts;
   const notice = document.getElementById('notice');
-
-  const texts = {
-    en: {busy: 'NumberPlace is already open in another tab or window. Play on there, or close it and reload this page.',
-         ended: 'NumberPlace has ended. Reload the page to play again.',
-         failed: 'NumberPlace could not start in this browser.'},
-    ja: {busy: 'NumberPlace はほかのタブかウィンドウで開いています。そちらで遊ぶか、閉じてからこのページを再読み込みしてください。',
-         ended: 'NumberPlace を終了しました。もう一度遊ぶにはページを再読み込みしてください。',
-         failed: 'このブラウザでは NumberPlace を開始できませんでした。'},
-    ko: {busy: 'NumberPlace가 다른 탭이나 창에서 이미 열려 있습니다. 그곳에서 플레이하거나, 닫은 뒤 이 페이지를 새로 고치세요.',
-         ended: 'NumberPlace가 종료되었습니다. 다시 플레이하려면 페이지를 새로 고치세요.',
-         failed: '이 브라우저에서 NumberPlace를 시작할 수 없습니다.'},
-  };
   const query = new URLSearchParams(location.search);
   const language = query.get('lang') || '';
-  const pageLanguage = (language || navigator.language || 'en').slice(0, 2);
-  const text = texts[pageLanguage] || texts.en;
+  const pageLanguage = (language || navigator.language || 'en').slice(0, 2).toLowerCase();
+  const text = facts.texts[pageLanguage] || facts.texts.en;
+  document.documentElement.lang = facts.texts[pageLanguage] ? pageLanguage : 'en';
+  window.numberplaceLoading.label(text.page_loading);
 
   function say(message) {
     notice.textContent = message;
@@ -34,7 +27,7 @@
 
   function loadFolder() {
     Module.addRunDependency('saved-games');
-    saves.load(Module.FS, writableDir).then(({carriedOver}) => {
+    saves.load(Module.FS, facts.folder).then(({carriedOver}) => {
       if (carriedOver) console.log('numberplace: the saved games of the earlier page were carried over');
       Module.removeRunDependency('saved-games');
     });
@@ -47,8 +40,9 @@
   // --- back key, leaving and coming back --------------------------------------------------
   // One history entry of our own: the browser's back takes it and the game gets the back key.
   // WebKit passes over entries pushed with no user gesture, so the entry is pushed from the
-  // player's first touch or key, and again from the first one after each back it took. When
-  // the game ends itself, the page leaves.
+  // player's first touch or key; each back that takes it goes forward to it again at once,
+  // so a back the game did not use (one under a question) never leaves the page. When the
+  // game ends itself, the page leaves.
   let ended = false;
   let entryPushed = false;
 
@@ -61,16 +55,16 @@
   function keepHistoryEntry() {
     history.replaceState({numberplace: 'start'}, '');
     for (const type of ['pointerup', 'touchend', 'mouseup', 'keydown', 'click']) addEventListener(type, pushEntry, true);
-    addEventListener('popstate', () => {
-      if (ended || !entryPushed) return;
-      entryPushed = false;
+    addEventListener('popstate', event => {
+      if (ended || !entryPushed || (event.state && event.state.numberplace === 'playing')) return;
+      history.forward();
       Module._np_back();
     });
   }
 
   function leave() {
     ended = true;
-    say(text.ended);
+    say(text.page_ended);
     history.go(entryPushed ? -2 : -1);
   }
 
@@ -87,25 +81,49 @@
 
   // The last event a phone surely sends is the page becoming hidden (the player switches away,
   // locks the screen, closes the tab): the game saves there and the store starts at once.
+  // The store may not end before the page does (WebKit's does not), so the clock of the
+  // puzzle in play is also kept in localStorage, written at once, and folded into the saved
+  // games by the next start; showing the page again drops it.
+  const clockKey = 'numberplace.leavingClock';
+
+  function hide() {
+    if (!Module._np_background) return;
+    Module._np_background(1);
+    saves.storeChangedFiles();
+    const clock = Module.ccall('np_clock', 'string', [], []);
+    try {
+      if (clock) localStorage.setItem(clockKey, clock);
+      else localStorage.removeItem(clockKey);
+    } catch { /* a private window */ }
+  }
+
+  function show() {
+    if (!Module._np_background) return;
+    try { localStorage.removeItem(clockKey); } catch { /* a private window */ }
+    Module._np_background(0);
+  }
+
+  function foldInLeavingClock() {
+    let clock = null;
+    try { clock = localStorage.getItem(clockKey); } catch { /* a private window */ }
+    const [question, seconds] = (clock || '').split(' ').map(Number);
+    if (Number.isInteger(question) && Number.isInteger(seconds)) Module._np_fold_clock(question, seconds);
+    try { localStorage.removeItem(clockKey); } catch { /* a private window */ }
+  }
+
   function followVisibility() {
-    document.addEventListener('visibilitychange', () => {
-      if (Module._np_background) Module._np_background(document.hidden ? 1 : 0);
-      if (document.hidden) saves.storeChangedFiles();
-    });
-    addEventListener('pagehide', () => {
-      if (Module._np_background) Module._np_background(1);
-      saves.storeChangedFiles();
-    });
+    document.addEventListener('visibilitychange', () => (document.hidden ? hide() : show()));
+    addEventListener('pagehide', hide);
     addEventListener('pageshow', event => {
-      if (event.persisted && !document.hidden && Module._np_background) Module._np_background(0);
+      if (event.persisted && !document.hidden) show();
     });
   }
 
   // --- keeping progress safe (keepSafe.js) -----------------------------------------------
   // A loaded copy replaces the database in IndexedDB, and the page starts again from it.
-  function keepSafe() {
+  function keepSafe(running) {
     window.numberplaceKeepSafe.start({
-      files: Module.FS, language: pageLanguage, download,
+      text, running, controls: document.getElementById('controls'), download,
       reloadWith: async (name, bytes) => {
         if (!await saves.replaceAndHold(name, bytes)) return false;
         ended = true;
@@ -178,23 +196,66 @@
     run, whenStored: () => saves.whenStored(), stores: 0, storedBytes: 0, lastStoredAt: 0, frames: 0, firstFrameAt: 0, started: false,
   };
 
+  // The large files are fetched by the page, counted for the loading screen: the WebAssembly
+  // compiles as it arrives, and the data packages are handed over whole. The Japanese or the
+  // Korean faces come only for a page in that language.
+  function fetchGame() {
+    const faces = ['ja', 'ko'].includes(pageLanguage) ? `numberplace-${pageLanguage}` : '';
+    const packages = ['numberplace-game.data', ...(faces ? [faces + '.data'] : [])];
+    const downloads = window.numberplaceLoading.fetchAll(['numberplace-game.wasm', ...packages], facts.sizes);
+    const wasm = downloads.get('numberplace-game.wasm');
+    Module.instantiateWasm = (imports, receive) => {
+      wasm.then(response => WebAssembly.instantiateStreaming(response, imports))
+        .then(({instance, module}) => receive(instance, module), cannotStart);
+      return {};
+    };
+    Promise.all(packages.map(name => downloads.get(name).then(response => response.arrayBuffer()))).then(buffers => {
+      const preloaded = new Map(packages.map((name, i) => [name, buffers[i]]));
+      Module.getPreloadedPackage = name => {
+        const buffer = preloaded.get(name) || null;
+        preloaded.delete(name);
+        return buffer;
+      };
+      if (faces) addScript(faces + '.js');
+      addScript('numberplace-game.js');
+    }, cannotStart);
+  }
+
+  function addScript(name) {
+    const script = document.createElement('script');
+    script.src = name;
+    script.async = false;
+    script.onerror = cannotStart;
+    document.body.appendChild(script);
+  }
+
+  function cannotStart(error) {
+    console.error('numberplace: cannot start:', error && (error.message || error.type));
+    say(text.page_failed);
+  }
+
   function start() {
+    let gameRuns;
+    const running = new Promise(resolve => { gameRuns = resolve; });
     window.Module = {
       canvas: document.getElementById('canvas'),
       // The language (empty: the browser's), then "debug" for the store's debug lines (?debug).
       arguments: [language, ...(query.has('debug') ? ['debug'] : [])],
       preRun: [loadFolder],
-      postRun: [keepSafe],
+      postRun: [foldInLeavingClock, gameRuns],
       postMainLoop() {
         numberplace.frames += 1;
         if (!numberplace.firstFrameAt) {
           numberplace.firstFrameAt = performance.now();
           numberplace.started = true;
+          Module.canvas.classList.add('running');
+          window.numberplaceLoading.finish();
+          keepOffline();
         }
       },
       print: line => console.log(line),
       printErr: line => console.error(line),
-      onAbort: () => say(text.failed),
+      onAbort: () => say(text.page_failed),
     };
     window.numberplacePage = {
       log: line => console.log(line), openInNewTab, canShare, share, leave,
@@ -204,10 +265,8 @@
     keepHistoryEntry();
     wakeOnInput();
     followVisibility();
-    const game = document.createElement('script');
-    game.src = 'numberplace-game.js';
-    game.onerror = () => say(text.failed);
-    document.body.appendChild(game);
+    keepSafe(running);
+    fetchGame();
     document.getElementById('canvas').focus();
   }
 
@@ -218,7 +277,7 @@
       navigator.locks.request('numberplace', {ifAvailable: true}, lock => {
         if (!lock) {
           numberplace.refused = true;
-          say(text.busy);
+          say(text.page_busy);
           return undefined;
         }
         start();
@@ -237,16 +296,21 @@
     setTimeout(() => {
       if (answered) {
         numberplace.refused = true;
-        say(text.busy);
+        say(text.page_busy);
       } else {
         start();
       }
     }, 300);
   }
 
-  if ('serviceWorker' in navigator) {
+  // Kept for offline play by the service worker, registered once the game runs, so that its
+  // copies do not compete with the game's own download.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('service-worker.js').catch(error =>
       console.log('numberplace: no offline play:', error && error.message));
   }
+
+  window.numberplaceLayout.start();
   startAlone();
 })();

@@ -10,7 +10,7 @@
 'use strict';
 
 window.numberplaceSavedGames = (() => {
-  const blockBytes = 4096;
+  const blockBytes = numberplaceFacts.blockBytes;
   const databaseName = 'numberplace';
   const oldFolderDatabase = '/data';
   const oldFolderStore = 'FILE_DATA';
@@ -140,6 +140,27 @@ window.numberplaceSavedGames = (() => {
     waiting.set(name, set);
   }
 
+  // Puts the file's changed blocks (all of them when 'whole') and its size into the stores of a
+  // transaction, and removes the blocks past its end; the bytes put.
+  function putFile(files, blocks, name, bytes, changed) {
+    const count = Math.ceil(bytes.length / blockBytes);
+    let put = 0;
+    for (const block of changed === 'whole' ? Array.from({length: count}, (_, i) => i) : changed) {
+      if (block >= count) continue;
+      const data = bytes.slice(block * blockBytes, (block + 1) * blockBytes);
+      blocks.put(data, [name, block]);
+      put += data.length;
+    }
+    blocks.delete(IDBKeyRange.bound([name, count], [name, Infinity]));
+    files.put({name, size: bytes.length});
+    return put;
+  }
+
+  function removeFile(files, blocks, name) {
+    blocks.delete(IDBKeyRange.bound([name, 0], [name, Infinity]));
+    files.delete(name);
+  }
+
   // Puts what waits into one transaction: the changed blocks of each file (all of them when
   // whole), the blocks past its end removed, its size; a file gone is removed.
   function storeWaiting() {
@@ -153,16 +174,8 @@ window.numberplaceSavedGames = (() => {
       const files = transaction.objectStore('files'), blocks = transaction.objectStore('blocks');
       for (const [name, changed] of work) {
         const bytes = FS.analyzePath(pathOf(name)).exists ? bytesOf(name) : null;
-        const count = bytes ? Math.ceil(bytes.length / blockBytes) : 0;
-        for (const block of changed === 'whole' ? Array.from({length: count}, (_, i) => i) : changed) {
-          if (block >= count) continue;
-          const data = bytes.slice(block * blockBytes, (block + 1) * blockBytes);
-          blocks.put(data, [name, block]);
-          bytesPut += data.length;
-        }
-        blocks.delete(IDBKeyRange.bound([name, count], [name, Infinity]));
-        if (bytes) files.put({name, size: bytes.length});
-        else files.delete(name);
+        if (bytes) bytesPut += putFile(files, blocks, name, bytes, changed);
+        else removeFile(files, blocks, name);
       }
       // Sent now: a page being closed may not get to run the next task.
       if (transaction.commit) transaction.commit();
@@ -243,11 +256,7 @@ window.numberplaceSavedGames = (() => {
     while (inFlight) await inFlight;
     try {
       const transaction = database.transaction(['files', 'blocks'], 'readwrite', {durability: 'strict'});
-      const blocks = transaction.objectStore('blocks');
-      const count = Math.ceil(bytes.length / blockBytes);
-      for (let block = 0; block < count; ++block) blocks.put(bytes.slice(block * blockBytes, (block + 1) * blockBytes), [name, block]);
-      blocks.delete(IDBKeyRange.bound([name, count], [name, Infinity]));
-      transaction.objectStore('files').put({name, size: bytes.length});
+      putFile(transaction.objectStore('files'), transaction.objectStore('blocks'), name, bytes, 'whole');
       await new Promise((resolve, reject) => {
         transaction.oncomplete = resolve;
         transaction.onabort = () => reject(transaction.error);

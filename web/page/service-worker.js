@@ -1,15 +1,22 @@
-// Keeps the page and its data for play with no network. The network comes first, so a newer
-// build is always taken whole when it can be had; the cache answers when it cannot.
-const cacheName = 'numberplace';
-const pageFiles = ['./', 'index.html', 'page.js', 'savedGames.js', 'keepSafe.js', 'numberplace-game.js', 'numberplace-game.wasm',
-                   'numberplace-game.data', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+// Keeps the page for play with any network or none. `build` (written above by the build) names
+// this build's files and a version of their contents. A start is served from the cache of the
+// build installed, never waiting on the network; a newer build is fetched whole in the
+// background (its worker installs only once every file is cached) and is used from the next
+// start, when no page of the older one is open any more.
+const cacheName = `numberplace-${build.version}`;
 
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(cacheName).then(cache => cache.addAll(pageFiles)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(cacheName).then(cache =>
+    cache.addAll(build.files.map(name => new Request(name, {cache: 'no-cache'})))));
 });
 
 self.addEventListener('activate', event => {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith('numberplace') && name !== cacheName) await caches.delete(name);
+    }
+    await self.clients.claim();
+  })());
 });
 
 self.addEventListener('fetch', event => {
@@ -17,14 +24,7 @@ self.addEventListener('fetch', event => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(cacheName);
-    try {
-      const response = await fetch(request);
-      if (response.ok) await cache.put(request, response.clone());
-      return response;
-    } catch (offline) {
-      const kept = await cache.match(request, {ignoreSearch: true});
-      if (kept) return kept;
-      throw offline;
-    }
+    const kept = await cache.match(request, {ignoreSearch: true});
+    return kept || fetch(request);
   })());
 });

@@ -42,9 +42,9 @@ protected:
     // dialog's button.
     void solveAndLeave(int questionId)
     {
-        std::map<std::string, std::string> puzzle = TableQuestions::getQuestion(questionId).value();
-        const std::string& question = puzzle["question"];
-        const std::string& answer = puzzle["answer"];
+        const QuestionPuzzle puzzle = TableQuestions::getQuestion(questionId).value();
+        const std::string& question = puzzle.question;
+        const std::string& answer = puzzle.answer;
         ASSERT_EQ(question.size(), 81u);
         std::string script;
         for (int mass = 0; mass < 81; ++mass) {

@@ -156,7 +156,7 @@ TEST_F(QuestionList, AnOwnListTakesUpTo100Questions)
     EXPECT_TRUE(showsText("This list is full. It holds up to 100 puzzles."));
     press("OK");
     EXPECT_EQ(listRows(), 100);
-    EXPECT_EQ(TableQuestions::getCount("beginner_c").value().at(0), 100) << "nothing stored";
+    EXPECT_EQ(TableQuestions::getCount("beginner_c").value().total, 100) << "nothing stored";
 }
 
 TEST_F(QuestionList, ALevelWithoutPuzzlesToDrawFromAddsNothing)
@@ -173,7 +173,7 @@ TEST_F(QuestionList, ALevelWithoutPuzzlesToDrawFromAddsNothing)
     press("New Puzzle");
     EXPECT_FALSE(showsText("A new puzzle has been added."));
     EXPECT_EQ(listRows(), 2);
-    EXPECT_EQ(TableQuestions::getCount("beginner_c").value().at(0), 2) << "no row pointing at no puzzle";
+    EXPECT_EQ(TableQuestions::getCount("beginner_c").value().total, 2) << "no row pointing at no puzzle";
 }
 
 TEST_F(QuestionList, ANewQuestionInAShortListLeavesTheListAtItsTop)
@@ -185,7 +185,7 @@ TEST_F(QuestionList, ANewQuestionInAShortListLeavesTheListAtItsTop)
     EXPECT_EQ(rowTexts(0), (Rows{"No. 1", "00:00"}));
     EXPECT_EQ(rowCentreY(0), 484) << "first row at the top of the list";
     const int id = questionId("beginner_c", 0);
-    EXPECT_GT(TableQuestions::getQuestion(id).value().at("question").size(), 0u) << "drawn from the level's puzzles";
+    EXPECT_GT(TableQuestions::getQuestion(id).value().question.size(), 0u) << "drawn from the level's puzzles";
 }
 
 TEST_F(QuestionList, DeletingOwnQuestionsTakesTheirProgressAlong)

@@ -42,9 +42,9 @@ protected:
         run("wait 1.5");
         ASSERT_EQ(sceneName(), "NumberPlace");
         id = static_cast<int>(TableQuestions::getQuestionResults("beginner").value().at(0).at("id").asInteger());
-        std::map<std::string, std::string> puzzle = TableQuestions::getQuestion(id).value();
-        question = puzzle["question"];
-        answer = puzzle["answer"];
+        const QuestionPuzzle puzzle = TableQuestions::getQuestion(id).value();
+        question = puzzle.question;
+        answer = puzzle.answer;
         for (int mass = 0; mass < 81; ++mass)
             if (question[mass] == '0')
                 blanks.push_back(mass);

@@ -36,9 +36,9 @@ TEST_F(WholePuzzle, IsPlayedAndClearedThroughTheScreensAndLeavesTheRightRows)
     ASSERT_EQ(sceneName(), "NumberPlace");
 
     const int id = static_cast<int>(TableQuestions::getQuestionResults("beginner").value().at(0).at("id").asInteger());
-    std::map<std::string, std::string> puzzle = TableQuestions::getQuestion(id).value();
-    const std::string question = puzzle["question"];
-    const std::string answer = puzzle["answer"];
+    const QuestionPuzzle puzzle = TableQuestions::getQuestion(id).value();
+    const std::string question = puzzle.question;
+    const std::string answer = puzzle.answer;
     ASSERT_EQ(question.size(), 81u);
     ASSERT_EQ(answer.size(), 81u);
     std::vector<int> blanks;

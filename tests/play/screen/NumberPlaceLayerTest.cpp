@@ -8,6 +8,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
+
 using samplePuzzle::kAnswer;
 using samplePuzzle::kQuestion;
 
@@ -23,6 +26,12 @@ std::vector<int> blankMasses()
             masses.push_back(mass);
     }
     return masses;
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 int answerAt(int mass) { return kAnswer[mass] - '0'; }
@@ -474,47 +483,95 @@ TEST_F(PlayScreen, TheSharedPictureShowsTheBoardWithoutTheDialog)
 
 // --- damaged records ---
 
-TEST_F(PlayScreen, ADamagedProgressRecordKeepsItsUsablePartsAndNeverCrashes)
+// Parts of a history or check sheet the rules cannot use are left out; the inputs are whole.
+TEST_F(PlayScreen, AProgressRecordWithUnusableStepsKeepsItsUsableParts)
 {
+    execute(
+        "insert into question_results values (7, 12, 1);"
+        R"(insert into question_inputs values (7, '{"2":{"memo":[],"number":"4"}}',)"
+        R"( '[[{"newNumber":"4","oldNumber":[],"selectMass":"2"}],[{"newNumber":{},"oldNumber":[],"selectMass":"3"}]]',)"
+        R"( '{"1":"x","2":2}', 2);)");
+    open();
+    EXPECT_EQ(screen()->getPuzzle().getNumberFromMass(2), 4);
+    EXPECT_EQ(screen()->getHistory().stepCount(), 1);
+    run("tap @Button_prev\ntap @Button_next\n" + enter(10, 1) + "tap @Button_back\ntap \"Go Back\"\nwait 1");
+    EXPECT_TRUE(playJson::readHistories(row("question_inputs").at("histories")));
+    EXPECT_EQ(row("question_results").at("time"), "12");
+}
+
+// A progress text that is no longer what the game wrote (a flipped bit, another program's
+// edit) is never taken for a fresh board: the player is told, nothing is saved over it, and
+// starting afresh first keeps the stored rows in a file of their own.
+TEST_F(PlayScreen, ADamagedProgressTextIsToldAndKeptAsideBeforeStartingAfresh)
+{
+    const std::string told =
+        "This puzzle could not be opened: its saved progress is damaged and cannot be read. Your "
+        "saved progress is kept as it was.";
     struct Case {
         const char* inputs;
         const char* histories;
         const char* checks;
-        const char* point;
-        const char* expectInputsPart;
-        int expectSteps;
     };
     const Case cases[] = {
-        {"not json", "[1,", "{", "'x'", R"("2":{"memo":[],"number":""})", 0},
-        {R"({"2":{"memo":["4",7,"x"],"number":5},"3":"q"})", R"([{"a":1},[7]])", "[]", "9",
-         R"("2":{"memo":["4"],"number":""})", 0},
-        {R"({"2":{"memo":[],"number":"4"}})",
-         R"([[{"newNumber":"4","oldNumber":[],"selectMass":"2"}],[{"newNumber":{},"oldNumber":[],"selectMass":"3"}]])",
-         R"({"1":"x","2":2})", "2", R"("2":{"memo":[],"number":"4"})", 1},
-        {"null", "null", "null", "NULL", R"("2":{"memo":[],"number":""})", 0},
-        {R"({"2":{"memo":[],"number":1e400}})", R"([[{"newNumber":"4","oldNumber":-1e400,"selectMass":"2"}]])",
-         R"({"1":1e400})", "1", R"("2":{"memo":[],"number":""})", 0},  // numbers beyond a double
+        {"not json", "[]", kFreshChecks},
+        {R"({"2":{"memo":["4",7,"x"],"number":5},"3":"q"})", "[]", kFreshChecks},  // members of the wrong type
+        {R"({"2":{"memo":[],"numbes":"4"}})", "[]", kFreshChecks},                 // one flipped bit
+        {R"({"2":{"memo":[],"number":"4"}})", "[1,", kFreshChecks},
+        {R"({"2":{"memo":[],"number":"4"}})", "[]", "{"},
+        {"null", "null", "null"},
+        {R"({"2":{"memo":[],"number":1e400}})", "[]", kFreshChecks},  // a number beyond a double
     };
+    int keptFiles = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inputs);
-        execute(
-            "delete from question_results; delete from question_inputs;"
-            "insert into question_results values (7, 12, 1);"
-            "insert into question_inputs values (7, '" +
-            std::string(c.inputs) + "', '" + c.histories + "', '" + c.checks + "', " + c.point + ");");
+        execute(std::string("delete from question_results; delete from question_inputs;"
+                            "insert into question_results values (7, 12, 1);"
+                            "insert into question_inputs values (7, '") +
+                c.inputs + "', '" + c.histories + "', '" + c.checks + "', 3);");
+        const auto stored = row("question_inputs");
         open();
-        ASSERT_NE(screen(), nullptr);
-        const std::string inputs = playJson::inputsText(screen()->getPuzzle());
-        EXPECT_NE(inputs.find(c.expectInputsPart), std::string::npos) << inputs;
-        EXPECT_EQ(screen()->getHistory().stepCount(), c.expectSteps);
-        EXPECT_LE(screen()->getHistory().getHistoryPoint(), c.expectSteps);
-        run("tap @Button_prev\ntap @Button_next\ntap @Button_prev\n" + enter(10, 1));
-        EXPECT_EQ(screen()->getPuzzle().getNumberFromMass(10), 1);
-        run("tap @Button_back\ntap \"Go Back\"\nwait 1");
-        // What is written back has the shapes the game reads.
-        EXPECT_TRUE(playJson::readInputs(row("question_inputs").at("inputs")));
-        EXPECT_TRUE(playJson::readHistories(row("question_inputs").at("histories")));
+        EXPECT_EQ(shownWithText(told).size(), 1u);
+        run("tap \"Back\"\nwait 1");
+        EXPECT_EQ(row("question_inputs"), stored) << "nothing saved over it";
         EXPECT_EQ(row("question_results").at("time"), "12");
+
+        open();
+        run("tap \"Start afresh\"\nwait 1");
+        const std::string kept =
+            directory + "gamedata.db.question-7.damaged" + (keptFiles++ == 0 ? "" : "-" + std::to_string(keptFiles));
+        ASSERT_TRUE(std::filesystem::exists(kept)) << kept;
+        const std::string text = fileBytes(kept);
+        EXPECT_NE(text.find(std::string("question_inputs.inputs: ") + c.inputs + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("question_results.time: 12\n"), std::string::npos) << text;
+        if (keptFiles == 1) {  // later notices wait for the one showing
+            EXPECT_EQ(shownWithText("The damaged progress is kept in " + kept + ".").size(), 1u);
+        }
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(screen()->getPuzzle().getNumberFromMass(2), 0) << "opened fresh";
+        run(enter(2, 4));
+        EXPECT_TRUE(playJson::isWholeInputs(row("question_inputs").at("inputs")));
+    }
+}
+
+// A result lost or no longer 1 or 2 beside readable progress: the puzzle is being played.
+TEST_F(PlayScreen, ProgressWithoutAUsableResultOpensAsBeingPlayed)
+{
+    const char* const results[] = {"", "insert into question_results values (7, 25, 0);",
+                                   "insert into question_results values (7, 25, -1);",
+                                   "insert into question_results values (7, 25, 'x');"};
+    for (const char* result : results) {
+        SCOPED_TRACE(result);
+        execute(std::string("delete from question_results; delete from question_inputs;") + result +
+                "insert into question_inputs values (7, '" + savedInputsText(kQuestion, {{2, "4"}}) + "', '[]', '" +
+                kFreshChecks + "', 0);");
+        open();
+        EXPECT_EQ(screen()->getPuzzle().getNumberFromMass(2), 4);
+        EXPECT_EQ(screen()->getStatus(), 1);
+        EXPECT_EQ(screen()->getElapsedTime(), *result ? 25.0f : 0.0f);
+        run(enter(10, 1));
+        EXPECT_EQ(row("question_inputs").at("inputs").find(R"("2":{"memo":[],"number":"4"})") != std::string::npos,
+                  true);
+        EXPECT_EQ(row("question_results").at("status"), "1");
     }
 }
 
@@ -531,15 +588,21 @@ TEST_F(PlayScreen, AStoredTimeIsKeptToTheSecondAndANegativeOneStartsAtZero)
     }
 }
 
-TEST_F(PlayScreen, AnUnusableQuestionIsShownLockedAndItsRecordsAreLeftAlone)
+TEST_F(PlayScreen, AnUnusableQuestionIsToldAndItsRecordsAreLeftAlone)
 {
     TearDown();
-    startGame({{kQuestionId, kQuestion.substr(0, 80), kAnswer}, {8, "abc", "def"}});
-    for (int id : {kQuestionId, 8, 99}) {
+    std::string wrongGiven = kQuestion;
+    wrongGiven[0] = wrongGiven[0] == '9' ? '1' : '9';
+    startGame({{kQuestionId, kQuestion.substr(0, 80), kAnswer}, {8, "abc", "def"}, {9, wrongGiven, kAnswer}});
+    for (int id : {kQuestionId, 8, 9, 99}) {
         SCOPED_TRACE(id);
         open(id);
         ASSERT_NE(screen(), nullptr);
-        run(enter(2, 4) + "tap @Button_back\ntap \"Go Back\"\nwait 1");
+        EXPECT_EQ(shownWithText("This puzzle could not be opened: its puzzle is damaged and cannot be read. Your saved "
+                                "progress is kept as it was.")
+                      .size(),
+                  1u);
+        run(enter(2, 4) + "tap \"OK\"\nwait 1");
         EXPECT_TRUE(row("question_results", id).empty());
         EXPECT_TRUE(row("question_inputs", id).empty());
     }
