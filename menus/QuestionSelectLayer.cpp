@@ -69,6 +69,19 @@ std::string timeText(const RowMap& row)
     return clockText(integerOf(row, "time"));
 }
 
+// What a screen reader says of a row: its number, and whether it is under way or cleared in what time.
+std::string spokenRow(int number, const RowMap& row)
+{
+    switch (integerOf(row, "status")) {
+        case kStatusCleared:
+            return LocalizedFormat("reader_question_cleared", {number, timeText(row)});
+        case kStatusPlaying:
+            return LocalizedFormat("reader_question_playing", {number});
+        default:
+            return LocalizedFormat("reader_question_new", {number});
+    }
+}
+
 }  // namespace
 
 engine::Scene* QuestionSelectLayer::createScene(category_t category, int offsetIdx)
@@ -380,6 +393,9 @@ engine::TableViewCell* QuestionSelectLayer::tableCellAtIndex(engine::TableView* 
             [this](engine::Widget* sender, engine::TouchPhase phase) { resetConfirm(sender, phase); });
         resetButton->setContentSize(engine::Size(54, 28));
         cell->addChild(resetButton);
+    } else {
+        // In Edit the row's labels and its reset button are reached one by one.
+        cell->setAccessible(engine::AccessibleRole::ListRow, spokenRow(index + 1, row));
     }
     listKeys.dress(cell, index);
     return cell;

@@ -197,14 +197,19 @@ engine::TableViewCell* SelectLayer::tableCellAtIndex(engine::TableView* table, i
             addRowLabel(cell, category.name, "Helvetica", listColors::ink, engine::Vec2(0, 0), left);
             const std::string counts = engine::formatString("%d/%d", category.clearedCount, category.questionCount);
             addRowLabel(cell, counts, "Arial", listColors::softInk, engine::Vec2(1, 0), engine::Vec2(width - 10, 10));
+            cell->setAccessible(
+                engine::AccessibleRole::ListRow,
+                LocalizedFormat("reader_level_row", {category.name, category.clearedCount, category.questionCount}));
             break;
         }
         case cellTypes_t::kHeading:
             addRowLabel(cell, row.title, "Helvetica", listColors::card, engine::Vec2(0, 0), left);
+            cell->setAccessible(engine::AccessibleRole::Heading);
             break;
         default:
             addRowLabel(cell, LocalizedString("all_reset_text"), "Helvetica", listColors::ink, engine::Vec2(0, 0),
                         left);
+            cell->setAccessible(engine::AccessibleRole::ListRow);
             break;
     }
     listKeys.dress(cell, index);

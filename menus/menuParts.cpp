@@ -81,6 +81,7 @@ engine::Node* ListLayer::loadScene(const std::string& file, const std::string& t
     addChild(node);
     if (auto* label = dynamic_cast<engine::TextWidget*>(findChildrenFront(node, "//TitleLabel"))) {
         label->setText(title);
+        label->setAccessible(engine::AccessibleRole::Heading);
     }
     return node;
 }

@@ -67,7 +67,8 @@ protected:
     virtual bool isRowSelectable(int row) const;
     // What the back key does on this screen.
     virtual void back() = 0;
-    // Loads the screen's scene file onto the layer with `title` in its title bar; returns its node.
+    // Loads the screen's scene file onto the layer with `title` in its title bar (a heading to a
+    // screen reader); returns its node.
     engine::Node* loadScene(const std::string& file, const std::string& title);
 
     engine::TableView* tableView = nullptr;

@@ -10,6 +10,7 @@
 #include "store/storeDebugLines.h"
 #include "web/BrowserHost.h"
 #include "web/BrowserLoop.h"
+#include "web/a11y/accessibleMirror.h"
 #include "web/changedBlocksVfs.h"
 #include "web/gameDatabaseCheck.h"
 #include "web/pageCalls.h"
@@ -92,6 +93,7 @@ void frame()
         return;
     }
     running->loop->animationFrame();
+    accessibleMirror::update();
     // Files written whole in this frame go to IndexedDB (the database's blocks went as saved).
     page::storeIfChanged();
     sleepUntilDue();

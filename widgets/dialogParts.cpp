@@ -32,6 +32,7 @@ bool initVeil(engine::ColorLayer* veil, const engine::Size& size)
     if (!veil->initWithColor(engine::Color4B(kVeilGrey, kVeilGrey, kVeilGrey, 0), size.width, size.height)) {
         return false;
     }
+    veil->setAccessible(engine::AccessibleRole::Dialog);
     auto* listener = engine::TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*) { return true; };

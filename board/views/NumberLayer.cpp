@@ -147,7 +147,7 @@ void NumberLayer::createNumber(const std::string& question)
             square->setColor(cell->getFixedBackgroundColor());
         }
     }
-    selectMass = -1;
+    setSelectMass(-1);
 }
 
 void NumberLayer::moveSelectMass(int mass)
@@ -164,7 +164,7 @@ void NumberLayer::moveSelectMass(engine::Vec2 pointFromTop)
     const int type = getTouchType(pointFromTop);
     if (type == kTouchFixed || type == kTouchSelected)
         return;
-    selectMass = getMassFromPosition(pointFromTop);
+    setSelectMass(getMassFromPosition(pointFromTop));
     massSelect->setOpacity(kSelectionOpacity);
     placeCorner(massSelect, getPositionFromMass(selectMass));
 }
@@ -177,7 +177,7 @@ void NumberLayer::standOnMass(int mass)
         moveSelectMass(mass);
         return;
     }
-    selectMass = -1;
+    setSelectMass(-1);
     massSelect->setOpacity(kSelectionOpacity);
     placeCorner(massSelect, getPositionFromMass(mass));
 }
@@ -210,6 +210,17 @@ void NumberLayer::updateMemoNumberColor(int number, int state)
             cell->setMemoNumberColor(state, number);
         }
     }
+}
+
+void NumberLayer::setSelectMass(int mass)
+{
+    auto tell = [this](int which, bool on) {
+        if (which >= 0 && which < kMassCount)
+            getMass(which)->setAccessibleOn(on);
+    };
+    tell(selectMass, false);
+    selectMass = mass;
+    tell(selectMass, true);
 }
 
 NumberMassLayer* NumberLayer::getMass(int mass) const

@@ -76,6 +76,8 @@ private:
     bool isInside(engine::Vec2 location) const;
     engine::Vec2 getConvertLocalPosition(engine::Vec2 location) const;
     int getTouchType(engine::Vec2 pointFromTop) const;
+    // The mass the number keys write to (-1: none), told to a screen reader as well.
+    void setSelectMass(int mass);
 
     int selectMass = -1;
     NumberLayerDelegate* delegate = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Accessible.h"
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
@@ -140,6 +141,15 @@ public:
     // The colour the player sees (a label's text colour times its tint).
     virtual Color3B shownColor() const { return getDisplayedColor(); }
 
+    // --- what a screen reader is told ---
+    void setAccessible(AccessibleRole role, const std::string& name = "")
+    {
+        accessible_.role = role;
+        accessible_.name = name;
+    }
+    void setAccessibleOn(bool on) { accessible_.on = on; }
+    const Accessible& getAccessible() const { return accessible_; }
+
     // --- stage notifications, in this order over a node's life ---
     // Entering the stage; runs resume(). Overrides must call the base first.
     virtual void onEnter();
@@ -206,6 +216,7 @@ private:
     Color3B color_;
     bool cascadeColor_ = false;
     bool clipping_ = false;
+    Accessible accessible_;
 
     bool running_ = false;
     bool transitionFinished_ = false;

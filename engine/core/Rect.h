@@ -21,6 +21,7 @@ struct Rect {
     float getMaxY() const { return origin.y + size.height; }
     float getMidX() const { return origin.x + size.width / 2; }
     float getMidY() const { return origin.y + size.height / 2; }
+    Vec2 getCenter() const { return {getMidX(), getMidY()}; }
     bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
     // Edges included, so a touch on the border of a button still hits it.
     bool containsPoint(Vec2 p) const;

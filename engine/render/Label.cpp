@@ -32,6 +32,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 bool Label::init()
 {
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    setAccessible(AccessibleRole::Text);
     relayout();
     return Node::init();
 }

@@ -35,6 +35,7 @@ bool Button::init()
 {
     if (!Widget::init())
         return false;
+    setAccessible(AccessibleRole::Button);
     title_ = Label::createWithSystemFont("", "Helvetica", kDefaultTitleFontSize);
     if (!title_)
         return false;

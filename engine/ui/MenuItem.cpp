@@ -13,6 +13,7 @@ bool MenuItem::init(Callback callback)
     if (!Node::init())
         return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    setAccessible(AccessibleRole::Button);
     callback_ = std::move(callback);
     return true;
 }

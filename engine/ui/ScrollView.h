@@ -41,6 +41,7 @@ public:
     const Size& getContainerSize() const;
 
     void setDirection(Direction direction) { direction_ = direction; }
+    Direction getDirection() const { return direction_; }
     void setBounceable(bool bounceable);
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     bool isTouchEnabled() const { return touchEnabled_; }

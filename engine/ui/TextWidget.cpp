@@ -15,6 +15,7 @@ bool TextWidget::init(const std::string& text, const std::string& fontName, floa
 {
     if (!Widget::init())
         return false;
+    setAccessible(AccessibleRole::Text);
     setTouchEnabled(false);
     label_ = Label::createWithSystemFont(text, fontName, fontSize);
     if (!label_)

@@ -11,6 +11,7 @@ bool ToggleMenuItem::initWithItems(Callback callback, const std::vector<MenuItem
 {
     if (items.empty() || !MenuItem::init(std::move(callback)))
         return false;
+    setAccessible(AccessibleRole::Switch);
     for (MenuItem* item : items) {
         if (!item)
             return false;
@@ -35,6 +36,7 @@ void ToggleMenuItem::setSelectedIndex(int index)
     if (MenuItem* shown = getSelectedItem())
         removeChild(shown, false);
     index_ = index;
+    setAccessibleOn(index_ > 0);
     MenuItem* item = items_[index_];
     if (!sizeSet_)
         Node::setContentSize(item->getContentSize());

@@ -16,7 +16,8 @@ public:
     bool initWithItems(Callback callback, const std::vector<MenuItem*>& items);
     ~ToggleMenuItem() override;
 
-    // Shows sub-item `index` (out-of-range indices are ignored); does not run the callback.
+    // Shows sub-item `index` (out-of-range indices are ignored); does not run the callback. To a
+    // screen reader the switch is on past its first sub-item.
     void setSelectedIndex(int index);
     int getSelectedIndex() const { return index_; }
     MenuItem* getSelectedItem() const;

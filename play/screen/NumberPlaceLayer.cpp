@@ -1,7 +1,9 @@
 #include "play/screen/NumberPlaceLayer.h"
 
+#include "board/views/NumberMassLayer.h"
 #include "play/rules/clockText.h"
 #include "play/screen/PlayKeys.h"
+#include "play/screen/spokenNames.h"
 #include "shell/PromptPolicy.h"
 #include "shell/SocialShare.h"
 #include "shell/designSize.h"
@@ -181,6 +183,7 @@ void NumberPlaceLayer::showInputsOf(int mass)
 {
     if (getPuzzle().isInputEnableMass(mass))
         numberLayer->showInputs(mass, getNumberFromMass(mass), getPuzzle().getMemo(mass).digits());
+    numberLayer->getMass(mass)->setAccessible(engine::AccessibleRole::Cell, spokenMass(getPuzzle(), mass));
 }
 
 void NumberPlaceLayer::refreshAfterInput()
@@ -336,6 +339,9 @@ void NumberPlaceLayer::initStatus()
     timeLabel = dynamic_cast<engine::TextWidget*>(findNode("//timeLabel"));
     levelLabel = dynamic_cast<engine::TextWidget*>(findNode("//levelLabel"));
     blankLabel = dynamic_cast<engine::TextWidget*>(findNode("//blankLabel"));
+    if (timeLabel)
+        timeLabel->setAccessible(engine::AccessibleRole::Timer);
+    numberLayer->setAccessible(engine::AccessibleRole::Grid);
 }
 
 void NumberPlaceLayer::initKeyboard()
@@ -355,6 +361,8 @@ void NumberPlaceLayer::initKeyboard()
         toggle->setContentSize(size);
         toggle->setAnchorPoint(anchor);
         toggle->setPosition(anchorAt);
+        toggle->setAccessible(engine::AccessibleRole::Switch, LocalizedString("reader_memo_switch"));
+        holder->setAccessible(engine::AccessibleRole::None);
         memoMenu = engine::Menu::create({toggle});
         memoMenu->setContentSize(size);
         memoMenu->setAnchorPoint(anchor);
@@ -363,19 +371,24 @@ void NumberPlaceLayer::initKeyboard()
     }
 
     using Handler = void (NumberPlaceLayer::*)(engine::Widget*, engine::TouchPhase);
-    std::vector<std::pair<std::string, Handler>> keys;
+    struct Key {
+        std::string node;
+        Handler handler;
+        std::string spoken;  // what a screen reader calls the key
+    };
+    std::vector<Key> keys;
     for (int digit = 1; digit <= 9; ++digit)
-        keys.emplace_back("//Button_" + std::to_string(digit), &NumberPlaceLayer::pressedNumber);
-    keys.emplace_back("//Button_erase", &NumberPlaceLayer::pressedErase);
-    keys.emplace_back("//Button_prev", &NumberPlaceLayer::pressedPrevious);
-    keys.emplace_back("//Button_next", &NumberPlaceLayer::pressedNext);
-    keys.emplace_back("//Button_back", &NumberPlaceLayer::pressedBack);
-    for (const auto& key : keys) {
-        // A plain copy: structured bindings cannot be captured by every compiler we build with.
-        Handler handler = key.second;
-        auto* button = dynamic_cast<engine::Button*>(findNode(key.first));
+        keys.push_back({"//Button_" + std::to_string(digit), &NumberPlaceLayer::pressedNumber, std::to_string(digit)});
+    keys.push_back({"//Button_erase", &NumberPlaceLayer::pressedErase, LocalizedString("reader_erase")});
+    keys.push_back({"//Button_prev", &NumberPlaceLayer::pressedPrevious, LocalizedString("reader_undo")});
+    keys.push_back({"//Button_next", &NumberPlaceLayer::pressedNext, LocalizedString("reader_redo")});
+    keys.push_back({"//Button_back", &NumberPlaceLayer::pressedBack, LocalizedString("back")});
+    for (const Key& key : keys) {
+        Handler handler = key.handler;
+        auto* button = dynamic_cast<engine::Button*>(findNode(key.node));
         if (!button)
             continue;
+        button->setAccessible(engine::AccessibleRole::Button, key.spoken);
         button->setTouchHandler(
             [this, handler](engine::Widget* sender, engine::TouchPhase phase) { (this->*handler)(sender, phase); });
         button->setNineSliceEnabled(true);
@@ -422,8 +435,10 @@ void NumberPlaceLayer::transQuestionSelectScene()
 
 void NumberPlaceLayer::updateBlankLabel()
 {
-    if (blankLabel)
+    if (blankLabel) {
         blankLabel->setText(std::to_string(countBlankMass()));
+        blankLabel->setAccessible(engine::AccessibleRole::Text, LocalizedFormat("reader_blanks", {countBlankMass()}));
+    }
 }
 
 void NumberPlaceLayer::updateModeLabel()
@@ -506,6 +521,8 @@ void NumberPlaceLayer::changeChecksheet(int number)
 void NumberPlaceLayer::updateChecksheet()
 {
     for (int digit = 1; digit <= 9; ++digit) {
+        if (engine::Widget* button = findNode("//button_check" + std::to_string(digit)))
+            button->setAccessible(engine::AccessibleRole::Button, spokenCheck(digit, getCheckSheet().getState(digit)));
         const auto found = checkImages.find(std::to_string(digit));
         if (found == checkImages.end())
             continue;

@@ -220,6 +220,23 @@ const std::map<std::string, std::vector<LocalizedArg>> kGameKeys = {
     {"store_failed_no_folder", {}},
     {"store_failed_unreadable", {}},
     {"store_failed", {}},
+    // What a screen reader says.
+    {"reader_level_row", {std::string("Beginner"), 3, 120}},
+    {"reader_question_new", {1}},
+    {"reader_question_playing", {1}},
+    {"reader_question_cleared", {1, std::string("03:21")}},
+    {"reader_mass_number", {1, 2, 5}},
+    {"reader_mass_given", {1, 2, 5}},
+    {"reader_mass_memo", {1, 2, std::string("3 7")}},
+    {"reader_mass_blank", {1, 2}},
+    {"reader_blanks", {36}},
+    {"reader_erase", {}},
+    {"reader_undo", {}},
+    {"reader_redo", {}},
+    {"reader_memo_switch", {}},
+    {"reader_check_sheet", {5}},
+    {"reader_check_sheet_check", {5}},
+    {"reader_check_sheet_cross", {5}},
 };
 
 std::string readShippedTable(const std::string& folder)
@@ -233,7 +250,7 @@ std::string readShippedTable(const std::string& folder)
 
 TEST(ShippedTables, EveryKeyWithItsPlaceholders)
 {
-    ASSERT_EQ(kGameKeys.size(), 64u);
+    ASSERT_EQ(kGameKeys.size(), 80u);
     for (const char* folder : {"en.lproj", "ja.lproj", "ko.lproj"}) {
         const auto table = LocalizedParse(readShippedTable(folder));
         EXPECT_EQ(table.size(), kGameKeys.size()) << folder << ": only the game's keys";
