@@ -54,19 +54,12 @@ const char* starImage(int status)
     }
 }
 
-// A column of a list row as an integer; 0 when null or missing (a question never played).
-int integerOf(const RowMap& row, const char* column)
+std::string timeText(const QuestionListRow& row)
 {
-    const auto found = row.find(column);
-    return found == row.end() ? 0 : static_cast<int>(found->second.asInteger());
-}
-
-std::string timeText(const RowMap& row)
-{
-    if (integerOf(row, "status") != kStatusCleared) {
+    if (row.status != kStatusCleared) {
         return "00:00";
     }
-    return clockText(integerOf(row, "time"));
+    return clockText(static_cast<int>(row.time));
 }
 
 // What a screen reader says of a row: its number, and whether it is under way or cleared in what time.
@@ -107,7 +100,7 @@ bool QuestionSelectLayer::init()
 
 void QuestionSelectLayer::readRows()
 {
-    const Read<std::vector<RowMap>> read = TableQuestions::getQuestionResults(category.storeKey());
+    const Read<std::vector<QuestionListRow>> read = TableQuestions::getQuestionResults(category.storeKey());
     rowsFailure = listReadFailure(read.outcome());
     rows = read.valueOr({});
 }
@@ -127,7 +120,7 @@ int QuestionSelectLayer::questionIdAt(int row) const
     if (row < 0 || row >= static_cast<int>(rows.size())) {
         return 0;
     }
-    return integerOf(rows[row], "id");
+    return rows[row].id;
 }
 
 void QuestionSelectLayer::onEnter()
@@ -319,15 +312,11 @@ void QuestionSelectLayer::addQuestion()
     }
     // A level without puzzles to draw from (a damaged database) would give a row that opens an
     // empty board: add nothing then.
-    const Read<RowMap> puzzle = TableQuestionsData::getQuestionData(category.type);
-    if (!changeWasMade(this, puzzle.outcome())) {
+    const Read<PoolPuzzle> puzzle = TableQuestionsData::getQuestionData(category.type);
+    if (!changeWasMade(this, puzzle.outcome()) || !puzzle.value().found) {
         return;
     }
-    const int puzzleId = integerOf(puzzle.value(), "id");
-    if (puzzleId <= 0) {
-        return;
-    }
-    if (!changeWasMade(this, TableQuestions::addQuestion(puzzleId, category.type))) {
+    if (!changeWasMade(this, TableQuestions::addQuestion(puzzle.value().id, category.type))) {
         return;
     }
     readRows();
@@ -366,7 +355,7 @@ int QuestionSelectLayer::numberOfCellsInTableView(engine::TableView*) { return s
 
 engine::TableViewCell* QuestionSelectLayer::tableCellAtIndex(engine::TableView* table, int index)
 {
-    const RowMap& row = rows.at(index);
+    const QuestionListRow& row = rows.at(index);
     const float shift = isEditMode ? kEditShift : 0;
     engine::TableViewCell* cell = createRowCell(table, false);
 
@@ -375,7 +364,7 @@ engine::TableViewCell* QuestionSelectLayer::tableCellAtIndex(engine::TableView* 
     addRowLabel(cell, timeText(row), "Arial", listColors::softInk, engine::Vec2(1, 0),
                 engine::Vec2(kTimeRight - shift, 10));
 
-    auto* star = engine::Sprite::create(starImage(integerOf(row, "status")));
+    auto* star = engine::Sprite::create(starImage(row.status));
     star->setAnchorPoint(engine::Vec2(1, 0));
     star->setPosition(kStarRight - shift, 10);
     cell->addChild(star);

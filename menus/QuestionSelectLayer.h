@@ -6,7 +6,7 @@
 #include "engine/events/Touch.h"
 #include "menus/menuParts.h"
 #include "shell/category_t.h"
-#include "store/RowMap.h"
+#include "store/TableQuestions.h"
 
 namespace engine {
 class Button;
@@ -69,7 +69,7 @@ private:
     category_t category;
     int offsetIdx = 0;
     engine::Button* editButton = nullptr;
-    std::vector<RowMap> rows;
+    std::vector<QuestionListRow> rows;
     // Why the list could not be read, in the player's words; empty when it was.
     std::string rowsFailure;
     bool isEditMode = false;

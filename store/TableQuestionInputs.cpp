@@ -16,7 +16,16 @@ const ColumnDefinitions& TableQuestionInputs::field()
     return columns;
 }
 
-Read<RowMap> TableQuestionInputs::findOneById(int id) { return findKeyedRecord(table(), id); }
+Read<QuestionProgress> TableQuestionInputs::findOneById(int id)
+{
+    const Read<RowMap> read = findKeyedRecord(table(), field(), id);
+    if (!read.ok() || read.value().empty()) {
+        return read.outcome();
+    }
+    RowMap row = read.value();
+    return QuestionProgress{true, row["inputs"].asTextForm(), row["histories"].asTextForm(), row["checks"].asTextForm(),
+                            static_cast<int>(row["history_point"].asInteger())};
+}
 
 StoreOutcome TableQuestionInputs::update(int id, const std::string& inputs, const std::string& histories,
                                          const std::string& checks, int historyPoint)

@@ -14,7 +14,15 @@ const ColumnDefinitions& TableQuestionResults::field()
     return columns;
 }
 
-Read<RowMap> TableQuestionResults::findOneById(int id) { return findKeyedRecord(table(), id); }
+Read<QuestionResult> TableQuestionResults::findOneById(int id)
+{
+    const Read<RowMap> read = findKeyedRecord(table(), field(), id);
+    if (!read.ok() || read.value().empty()) {
+        return read.outcome();
+    }
+    RowMap row = read.value();
+    return QuestionResult{true, row["time"].asInteger(), static_cast<int>(row["status"].asInteger())};
+}
 
 StoreOutcome TableQuestionResults::update(int id, int time, int status)
 {

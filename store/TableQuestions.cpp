@@ -8,12 +8,16 @@ namespace {
 
 std::string createdKey(const std::string& baseKey) { return baseKey + "_c"; }
 
-// Every row the statement yields, as a map of its columns; the failure when it stopped on one.
-Read<std::vector<RowMap>> allRows(Statement& select)
+// Every question the statement yields; the failure when it stopped on one.
+Read<std::vector<QuestionListRow>> listRows(Statement& select)
 {
-    std::vector<RowMap> rows;
+    std::vector<QuestionListRow> rows;
     while (select.next()) {
-        rows.push_back(select.rowMap());
+        RowMap row = select.rowMap();
+        rows.push_back({.id = static_cast<int>(row["id"].asInteger()),
+                        .puzzleId = static_cast<int>(row["question_data_id"].asInteger()),
+                        .time = row["time"].asInteger(),
+                        .status = static_cast<int>(row["status"].asInteger())});
     }
     if (!select.outcome().ok()) {
         return select.outcome();
@@ -84,12 +88,12 @@ Read<QuestionCount> TableQuestions::getCount(const std::string& key)
     });
 }
 
-Read<std::vector<RowMap>> TableQuestions::getQuestionResults(const std::string& key)
+Read<std::vector<QuestionListRow>> TableQuestions::getQuestionResults(const std::string& key)
 {
     return withDatabase([&](DatabaseConnection& connection) {
         Statement select(connection,
-                         "SELECT questions.id, questions.type, questions.question_data_id,"
-                         " question_results.id AS result_id, question_results.time,"
+                         "SELECT questions.id AS id, questions.question_data_id AS question_data_id,"
+                         " question_results.time AS time,"
                          // Progress without a usable result is being played, as the play screen opens it.
                          " CASE WHEN question_results.status IN (1, 2) THEN question_results.status"
                          " WHEN question_inputs.id IS NOT NULL THEN 1 END AS status"
@@ -97,7 +101,7 @@ Read<std::vector<RowMap>> TableQuestions::getQuestionResults(const std::string& 
                          " LEFT OUTER JOIN question_inputs ON question_inputs.id = questions.id"
                          " WHERE questions.type = ? ORDER BY questions.id");
         select.bind({std::string_view(key)});
-        return allRows(select);
+        return listRows(select);
     });
 }
 

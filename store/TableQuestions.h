@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "store/RowMap.h"
 #include "store/StoreOutcome.h"
 #include "store/record/ColumnDefinition.h"
 
@@ -24,6 +24,16 @@ struct QuestionCount {
     bool operator==(const QuestionCount&) const = default;
 };
 
+// A question of a list, and how far it is played.
+struct QuestionListRow {
+    int id = 0;
+    int puzzleId = 0;  // its puzzle in "questions_data"
+    int64_t time = 0;  // the elapsed seconds; 0 without a result
+    int status = 0;    // 1 being played, 2 cleared; 0 never played
+
+    bool operator==(const QuestionListRow&) const = default;
+};
+
 // "questions": the question list of every category, built-in ("beginner") and the
 // player's own ("beginner_c"), each row pointing at its puzzle in "questions_data".
 class TableQuestions {
@@ -35,9 +45,8 @@ public:
 
     static Read<QuestionPuzzle> getQuestion(int id);
     static Read<QuestionCount> getCount(const std::string& key);
-    // The questions of the key in ascending id, each with "id", "type", "question_data_id",
-    // "result_id", "time", "status" (the last three null without a result).
-    static Read<std::vector<RowMap>> getQuestionResults(const std::string& key);
+    // The questions of the key in ascending id.
+    static Read<std::vector<QuestionListRow>> getQuestionResults(const std::string& key);
 
     // Adds a question of the player's own list of the base key, on that puzzle.
     static StoreOutcome addQuestion(int puzzleId, const std::string& baseKey);

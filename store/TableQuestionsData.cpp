@@ -29,9 +29,9 @@ const ColumnDefinitions& TableQuestionsData::field()
     return columns;
 }
 
-Read<RowMap> TableQuestionsData::getQuestionData(const std::string& key)
+Read<PoolPuzzle> TableQuestionsData::getQuestionData(const std::string& key)
 {
-    return withDatabase([&](DatabaseConnection& connection) -> Read<RowMap> {
+    return withDatabase([&](DatabaseConnection& connection) -> Read<PoolPuzzle> {
         Statement count(connection, "SELECT count(*) FROM questions_data WHERE type = ?");
         count.bind({std::string_view(key)});
         if (!count.next()) {
@@ -39,7 +39,7 @@ Read<RowMap> TableQuestionsData::getQuestionData(const std::string& key)
         }
         const int64_t puzzles = count.integer(0);
         if (puzzles == 0) {
-            return RowMap{};
+            return PoolPuzzle{};
         }
         Statement select(connection,
                          "SELECT id, type, question, answer FROM questions_data WHERE type = ?"
@@ -49,9 +49,10 @@ Read<RowMap> TableQuestionsData::getQuestionData(const std::string& key)
             return select.outcome().ok() ? StoreOutcome::failed(StoreFailure::Failed, "the puzzle is gone")
                                          : select.outcome();
         }
-        const RowMap puzzle = select.rowMap();
-        storeDebugLine(std::to_string(select.integer(0)) + "|" + select.text(1) + "|" + select.text(2) + "|" +
-                       select.text(3));
+        RowMap row = select.rowMap();
+        PoolPuzzle puzzle{true, static_cast<int>(row["id"].asInteger()), row["type"].asText(), row["question"].asText(),
+                          row["answer"].asText()};
+        storeDebugLine(std::to_string(puzzle.id) + "|" + puzzle.type + "|" + puzzle.question + "|" + puzzle.answer);
         return puzzle;
     });
 }

@@ -4,30 +4,38 @@
 
 namespace {
 
+// "id, a, b": the names of the columns, for a statement's column list.
+std::string columnNames(const ColumnDefinitions& columns)
+{
+    std::string names;
+    for (const ColumnDefinition& column : columns) {
+        names += (names.empty() ? "" : ", ") + column.name;
+    }
+    return names;
+}
+
 // "INSERT INTO t (id, a, b) VALUES (?, ?, ?) ON CONFLICT (id) DO UPDATE SET a = excluded.a, ...".
 std::string upsertStatement(const std::string& table, const ColumnDefinitions& columns)
 {
-    std::string names;
     std::string parameters;
     std::string updates;
     for (size_t i = 0; i < columns.size(); ++i) {
         const std::string& name = columns[i].name;
-        names += (i == 0 ? "" : ", ") + name;
         parameters += i == 0 ? "?" : ", ?";
         if (i > 0) {
             updates += (i == 1 ? "" : ", ") + name + " = excluded." + name;
         }
     }
-    return "INSERT INTO " + table + " (" + names + ") VALUES (" + parameters + ") ON CONFLICT (" + columns[0].name +
-           ") DO UPDATE SET " + updates;
+    return "INSERT INTO " + table + " (" + columnNames(columns) + ") VALUES (" + parameters + ") ON CONFLICT (" +
+           columns[0].name + ") DO UPDATE SET " + updates;
 }
 
 }  // namespace
 
-Read<RowMap> findKeyedRecord(const std::string& table, int id)
+Read<RowMap> findKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id)
 {
     return withDatabase([&](DatabaseConnection& connection) -> Read<RowMap> {
-        Statement select(connection, "SELECT * FROM " + table + " WHERE id = ?");
+        Statement select(connection, "SELECT " + columnNames(columns) + " FROM " + table + " WHERE id = ?");
         select.bind({int64_t{id}});
         RowMap record;
         if (select.next()) {

@@ -11,8 +11,8 @@
 
 // The record operations of the tables kept one row per question id (results and inputs).
 
-// The row of that id under every column name; an empty map when there is none.
-Read<RowMap> findKeyedRecord(const std::string& table, int id);
+// The row of that id, its `columns` selected by name; an empty map when there is none.
+Read<RowMap> findKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id);
 
 // Writes the row of that id on `connection`, adding it when there is none: `values` are the
 // columns after the key, in the order of `columns`. One statement with bound values; the old

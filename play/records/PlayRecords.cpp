@@ -62,36 +62,34 @@ Loaded<StoredQuestion> PlayRecords::loadQuestion(int questionId)
 
 Loaded<StoredResult> PlayRecords::loadResult(int questionId)
 {
-    const Read<RowMap> read = TableQuestionResults::findOneById(questionId);
+    const Read<QuestionResult> read = TableQuestionResults::findOneById(questionId);
     if (!read.ok()) {
         return {{}, inPlayersWords(read.outcome())};
     }
-    RowMap result = read.value();
-    const int status = static_cast<int>(result["status"].asInteger());
-    const int64_t time = std::max<int64_t>(result["time"].asInteger(), 0);
+    const int status = read.value().status;
+    const int64_t time = std::max<int64_t>(read.value().time, 0);
     if (status == 1 || status == 2) {
         return {{status, time}};
     }
-    const Read<RowMap> progress = TableQuestionInputs::findOneById(questionId);
+    const Read<QuestionProgress> progress = TableQuestionInputs::findOneById(questionId);
     if (!progress.ok()) {
         return {{}, inPlayersWords(progress.outcome())};
     }
-    return {{progress.value().empty() ? 0 : 1, progress.value().empty() ? 0 : time}};
+    return {{progress.value().found ? 1 : 0, progress.value().found ? time : 0}};
 }
 
 Loaded<StoredProgress> PlayRecords::loadProgress(int questionId)
 {
     damaged = false;
-    const Read<RowMap> read = TableQuestionInputs::findOneById(questionId);
+    const Read<QuestionProgress> read = TableQuestionInputs::findOneById(questionId);
     if (!read.ok()) {
         return {{}, inPlayersWords(read.outcome())};
     }
-    if (read.value().empty()) {
+    const QuestionProgress& row = read.value();
+    if (!row.found) {
         return {{}};
     }
-    RowMap row = read.value();
-    StoredProgress progress{row["inputs"].asTextForm(), row["histories"].asTextForm(), row["checks"].asTextForm(),
-                            static_cast<int>(row["history_point"].asInteger())};
+    StoredProgress progress{row.inputs, row.histories, row.checks, row.historyPoint};
     if (!isReadable(progress)) {
         damaged = true;
         return {{}, PlayStoreOutcome::failed(LocalizedString("progress_damaged", "the saved progress is damaged"))};

@@ -90,10 +90,9 @@ TEST_F(ProgressRecordsTest, InputTextsAreKeptByteForByte)
     EXPECT_TRUE(TableQuestionInputs::update(9, inputs, histories, checks, 12).ok());
     EXPECT_TRUE(TableQuestionInputs::update(2, inputs, histories, checks, 1).ok());
     for (int id : {9, 2}) {
-        RowMap row = TableQuestionInputs::findOneById(id).value();
-        EXPECT_EQ(row["inputs"].asText(), inputs) << id;
-        EXPECT_EQ(row["histories"].asText(), histories) << id;
-        EXPECT_EQ(row["checks"].asText(), checks) << id;
+        EXPECT_EQ(TableQuestionInputs::findOneById(id).value(),
+                  (QuestionProgress{true, inputs, histories, checks, id == 9 ? 12 : 1}))
+            << id;
     }
     EXPECT_EQ(sql("SELECT count(*) FROM questions"), std::vector<std::string>{"7"});
 }
@@ -114,7 +113,7 @@ TEST_F(ProgressRecordsTest, ALongGameKeepsTheLogSmallAndEverySaveReadable)
                               .checks = "{}",
                               .historyPoint = move})
                         .ok());
-        ASSERT_EQ(TableQuestionInputs::findOneById(1).value().at("histories").asText(), history) << move;
+        ASSERT_EQ(TableQuestionInputs::findOneById(1).value().histories, history) << move;
     }
     std::error_code noLog;
     const auto logSize = std::filesystem::file_size(path + "-wal", noLog);
@@ -126,22 +125,13 @@ TEST_F(ProgressRecordsTest, ALongGameKeepsTheLogSmallAndEverySaveReadable)
 
 TEST_F(ProgressRecordsTest, FindOneByIdGivesEveryColumnOrNothing)
 {
-    RowMap inputs = TableQuestionInputs::findOneById(6).value();
-    EXPECT_EQ(inputs.size(), 5u);
-    EXPECT_EQ(inputs["id"].asInteger(), 6);
-    EXPECT_EQ(inputs["inputs"].asTextForm(), "{\"6\":1}");
-    EXPECT_EQ(inputs["histories"].asTextForm(), "[[]]");
-    EXPECT_TRUE(inputs["checks"].isNull());
-    EXPECT_EQ(inputs["checks"].asTextForm(), "null");
-    EXPECT_EQ(inputs["history_point"].asInteger(), 1);
+    // A null text is the word "null", which no saved play reads as; a null time is 0.
+    EXPECT_EQ(TableQuestionInputs::findOneById(6).value(), (QuestionProgress{true, "{\"6\":1}", "[[]]", "null", 1}));
+    EXPECT_EQ(TableQuestionResults::findOneById(5).value(), (QuestionResult{true, 0, 2}));
+    EXPECT_EQ(TableQuestionResults::findOneById(2).value(), (QuestionResult{true, 30, 1}));
 
-    RowMap result = TableQuestionResults::findOneById(5).value();
-    EXPECT_EQ(result.size(), 3u);
-    EXPECT_EQ(result["status"].asInteger(), 2);
-    EXPECT_TRUE(result["time"].isNull());
-
-    EXPECT_TRUE(TableQuestionInputs::findOneById(3).value().empty());
-    EXPECT_TRUE(TableQuestionResults::findOneById(3).value().empty());
+    EXPECT_EQ(TableQuestionInputs::findOneById(3).value(), QuestionProgress{});
+    EXPECT_EQ(TableQuestionResults::findOneById(3).value(), QuestionResult{});
 }
 
 TEST_F(ProgressRecordsTest, DeleteRecordRemovesOnlyThatQuestionsRow)
@@ -162,8 +152,8 @@ TEST_F(ProgressRecordsTest, DeleteAllWipesProgressButKeepsTheLists)
     EXPECT_TRUE(sql("SELECT * FROM question_inputs").empty());
     for (const char* key : {"beginner", "beginner_c", "basic", "basic_c"}) {
         EXPECT_EQ(TableQuestions::getCount(key).value().cleared, 0) << key;
-        for (RowMap row : TableQuestions::getQuestionResults(key).value()) {
-            EXPECT_TRUE(row["status"].isNull()) << key;
+        for (const QuestionListRow& row : TableQuestions::getQuestionResults(key).value()) {
+            EXPECT_EQ(row.status, 0) << key;
         }
     }
     EXPECT_EQ(TableQuestions::getCount("beginner").value().total, 4);

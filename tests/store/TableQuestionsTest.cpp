@@ -9,11 +9,11 @@ namespace {
 
 class TableQuestionsTest : public StoreTest {};
 
-std::vector<int64_t> ids(const std::vector<RowMap>& rows)
+std::vector<int> ids(const std::vector<QuestionListRow>& rows)
 {
-    std::vector<int64_t> result;
-    for (RowMap row : rows) {
-        result.push_back(row["id"].asInteger());
+    std::vector<int> result;
+    for (const QuestionListRow& row : rows) {
+        result.push_back(row.id);
     }
     return result;
 }
@@ -79,27 +79,17 @@ TEST_F(TableQuestionsTest, GetCountCountsTheKeysQuestionsAndTheClearedOnes)
 
 TEST_F(TableQuestionsTest, GetQuestionResultsListsTheKeysQuestionsInIdOrderWithResults)
 {
-    std::vector<RowMap> rows = TableQuestions::getQuestionResults("beginner").value();
-    ASSERT_EQ(ids(rows), (std::vector<int64_t>{1, 2, 3, 7}));
-    for (const RowMap& row : rows) {
-        EXPECT_EQ(row.size(), 6u);
-    }
-    EXPECT_EQ(rows[0]["type"].asText(), "beginner");
-    EXPECT_EQ(rows[0]["question_data_id"].asInteger(), 1);
-    EXPECT_EQ(rows[0]["result_id"].asInteger(), 1);
-    EXPECT_EQ(rows[0]["time"].asInteger(), 100);
-    EXPECT_EQ(rows[0]["status"].asInteger(), 2);
-    EXPECT_EQ(rows[1]["status"].asInteger(), 1);
-    for (const char* column : {"result_id", "time", "status"}) {
-        EXPECT_TRUE(rows[2][column].isNull()) << column;
-        EXPECT_EQ(rows[2][column].asInteger(), 0) << column;
-    }
+    std::vector<QuestionListRow> rows = TableQuestions::getQuestionResults("beginner").value();
+    ASSERT_EQ(ids(rows), (std::vector<int>{1, 2, 3, 7}));
+    EXPECT_EQ(rows[0], (QuestionListRow{.id = 1, .puzzleId = 1, .time = 100, .status = 2}));
+    EXPECT_EQ(rows[1].status, 1);
+    EXPECT_EQ(rows[2], (QuestionListRow{.id = 3, .puzzleId = 1}));  // never played
 
+    // A result without a time is cleared in no time.
     rows = TableQuestions::getQuestionResults("beginner_c").value();
-    ASSERT_EQ(ids(rows), std::vector<int64_t>{5});
-    EXPECT_EQ(rows[0]["status"].asInteger(), 2);
-    EXPECT_TRUE(rows[0]["time"].isNull());
-    EXPECT_EQ(rows[0]["time"].asInteger(), 0);
+    ASSERT_EQ(ids(rows), std::vector<int>{5});
+    EXPECT_EQ(rows[0].status, 2);
+    EXPECT_EQ(rows[0].time, 0);
 
     EXPECT_TRUE(TableQuestions::getQuestionResults("advanced").value().empty());
 
@@ -109,9 +99,9 @@ TEST_F(TableQuestionsTest, GetQuestionResultsListsTheKeysQuestionsInIdOrderWithR
     for (const char* key : {"beginner", "basic", "basic_c"}) {
         rows = TableQuestions::getQuestionResults(key).value();
         const auto played =
-            std::find_if(rows.begin(), rows.end(), [](RowMap& row) { return row["id"].asInteger() != 1; });
+            std::find_if(rows.begin(), rows.end(), [](const QuestionListRow& row) { return row.id != 1; });
         ASSERT_NE(played, rows.end()) << key;
-        EXPECT_EQ((*played)["status"].asInteger(), 1) << key;
+        EXPECT_EQ(played->status, 1) << key;
     }
 }
 
@@ -121,7 +111,7 @@ TEST_F(TableQuestionsTest, AddQuestionAppendsToThePlayersOwnList)
     EXPECT_EQ(sql("SELECT * FROM questions WHERE id = 8"), std::vector<std::string>{"8|beginner_c|7"});
     EXPECT_EQ(TableQuestions::getCount("beginner_c").value(), (QuestionCount{2, 1}));
     EXPECT_EQ(TableQuestions::getCount("beginner").value(), (QuestionCount{4, 1}));
-    EXPECT_EQ(ids(TableQuestions::getQuestionResults("beginner_c").value()), (std::vector<int64_t>{5, 8}));
+    EXPECT_EQ(ids(TableQuestions::getQuestionResults("beginner_c").value()), (std::vector<int>{5, 8}));
 
     // A category whose pool is empty hands over puzzle 0: the question is still added.
     EXPECT_TRUE(TableQuestions::addQuestion(0, "advanced").ok());

@@ -106,7 +106,7 @@ TEST_F(HeldDatabase, AReadPastTheLockWaitSaysBusyNotEmpty)
     holdExclusively();
     testing::internal::CaptureStderr();
     const auto start = Clock::now();
-    const Read<RowMap> progress = TableQuestionInputs::findOneById(2);
+    const Read<QuestionProgress> progress = TableQuestionInputs::findOneById(2);
     const auto waited = Clock::now() - start;
     const StoreOutcome save = TableQuestionResults::update(2, 99, 1);
     testing::internal::GetCapturedStderr();
@@ -117,7 +117,7 @@ TEST_F(HeldDatabase, AReadPastTheLockWaitSaysBusyNotEmpty)
     EXPECT_EQ(save.failure(), StoreFailure::Busy);
 
     release();
-    EXPECT_EQ(TableQuestionInputs::findOneById(2).value().at("inputs").asText(), "{\"2\":1}");
+    EXPECT_EQ(TableQuestionInputs::findOneById(2).value().inputs, "{\"2\":1}");
     EXPECT_EQ(sql("SELECT * FROM question_results WHERE id = 2"), std::vector<std::string>{"2|30|1"});
 }
 
@@ -157,7 +157,7 @@ TEST_F(HeldDatabase, ADamagedPageFailsTheReadThatMeetsIt)
         file.write(wreck.data(), static_cast<std::streamsize>(wreck.size()));
     }
     testing::internal::CaptureStderr();
-    const Read<RowMap> progress = TableQuestionInputs::findOneById(3);
+    const Read<QuestionProgress> progress = TableQuestionInputs::findOneById(3);
     testing::internal::GetCapturedStderr();
     EXPECT_FALSE(progress.ok());
     EXPECT_EQ(progress.outcome().failure(), StoreFailure::Damaged) << progress.outcome().message();

@@ -121,8 +121,8 @@ TEST_F(CategoryList, AllResetErasesProgressKeepsQuestionsAndTheScrollPosition)
     EXPECT_EQ(rowTexts(7), (Rows{"Beginner", "0/2"})) << "own questions stay, without progress";
     dragList(-400);
     EXPECT_EQ(rowTexts(1), (Rows{"Beginner", "0/120"}));
-    EXPECT_TRUE(TableQuestionInputs::findOneById(questionId("beginner", 3)).value().empty());
-    EXPECT_TRUE(TableQuestionResults::findOneById(questionId("beginner_c", 0)).value().empty());
+    EXPECT_FALSE(TableQuestionInputs::findOneById(questionId("beginner", 3)).value().found);
+    EXPECT_FALSE(TableQuestionResults::findOneById(questionId("beginner_c", 0)).value().found);
 }
 
 TEST_F(CategoryList, CancellingTheAllResetKeepsEverything)
@@ -132,7 +132,7 @@ TEST_F(CategoryList, CancellingTheAllResetKeepsEverything)
     tapRow(13);
     run("wait 0.3");
     press("Cancel");
-    EXPECT_FALSE(TableQuestionResults::findOneById(questionId("beginner", 0)).value().empty());
+    EXPECT_TRUE(TableQuestionResults::findOneById(questionId("beginner", 0)).value().found);
 }
 
 TEST_F(CategoryList, TheButtonsOpenTheStorePagesAndShareTheApp)

@@ -189,13 +189,13 @@ void MenusTour::openCategory(int row)
 
 int MenusTour::questionId(const std::string& key, int row)
 {
-    return static_cast<int>(TableQuestions::getQuestionResults(key).value().at(row).at("id").asInteger());
+    return TableQuestions::getQuestionResults(key).value().at(row).id;
 }
 
 void MenusTour::createOwnBeginnerQuestions(int count)
 {
     for (int i = 0; i < count; ++i) {
-        const RowMap puzzle = TableQuestionsData::getQuestionData("beginner").value();
-        EXPECT_TRUE(TableQuestions::addQuestion(static_cast<int>(puzzle.at("id").asInteger()), "beginner").ok());
+        EXPECT_TRUE(
+            TableQuestions::addQuestion(TableQuestionsData::getQuestionData("beginner").value().id, "beginner").ok());
     }
 }

@@ -99,9 +99,9 @@ TEST_F(PlayRoundTrip, AClearShowsItsTimeAndAStar)
     run("wait 64");  // a minute and a bit on the clock
     solveAndLeave(questionId("beginner", 0));
 
-    const RowMap result = TableQuestionResults::findOneById(questionId("beginner", 0)).value();
-    ASSERT_EQ(result.at("status").asInteger(), 2);
-    const int seconds = static_cast<int>(result.at("time").asInteger());
+    const QuestionResult result = TableQuestionResults::findOneById(questionId("beginner", 0)).value();
+    ASSERT_EQ(result.status, 2);
+    const int seconds = static_cast<int>(result.time);
     EXPECT_GE(seconds, 64);
     char time[16];
     std::snprintf(time, sizeof time, "%02d:%02d", seconds / 60, seconds % 60);

@@ -117,8 +117,8 @@ TEST_F(QuestionList, ResettingOneRowErasesItsProgressOnly)
     EXPECT_EQ(rowStar(2), "star_03.png");
     EXPECT_EQ(rowTexts(2), (Rows{"No. 3", "00:00"}));
     EXPECT_EQ(listRows(), 120) << "the question stays";
-    EXPECT_TRUE(TableQuestionResults::findOneById(third).value().empty());
-    EXPECT_TRUE(TableQuestionInputs::findOneById(third).value().empty());
+    EXPECT_FALSE(TableQuestionResults::findOneById(third).value().found);
+    EXPECT_FALSE(TableQuestionInputs::findOneById(third).value().found);
     EXPECT_EQ(rowStar(3), "star_02.png") << "the next row keeps its progress";
     EXPECT_EQ(rightEdgeInRow(3, "Reset"), 317) << "edit mode stays on";
 }
@@ -134,7 +134,7 @@ TEST_F(QuestionList, CancellingAResetKeepsTheProgress)
     EXPECT_EQ(listOffset(), offset) << "the list behind the question does not scroll";
     press("Cancel");
     EXPECT_EQ(rowStar(0), "star_01.png");
-    EXPECT_FALSE(TableQuestionResults::findOneById(first).value().empty());
+    EXPECT_TRUE(TableQuestionResults::findOneById(first).value().found);
 }
 
 TEST_F(QuestionList, AnOwnListTakesUpTo100Questions)
@@ -206,9 +206,9 @@ TEST_F(QuestionList, DeletingOwnQuestionsTakesTheirProgressAlong)
     press("OK");
 
     EXPECT_EQ(listRows(), 0);
-    EXPECT_TRUE(TableQuestionResults::findOneById(own).value().empty());
-    EXPECT_TRUE(TableQuestionInputs::findOneById(own).value().empty());
-    EXPECT_FALSE(TableQuestionResults::findOneById(builtIn).value().empty()) << "built-in progress stays";
+    EXPECT_FALSE(TableQuestionResults::findOneById(own).value().found);
+    EXPECT_FALSE(TableQuestionInputs::findOneById(own).value().found);
+    EXPECT_TRUE(TableQuestionResults::findOneById(builtIn).value().found) << "built-in progress stays";
 
     run("key back\nwait 1");
     EXPECT_EQ(rowTexts(1), (Rows{"Beginner", "1/120"}));

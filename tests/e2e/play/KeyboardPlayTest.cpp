@@ -41,7 +41,7 @@ protected:
         tapRow(0);
         run("wait 1.5");
         ASSERT_EQ(sceneName(), "NumberPlace");
-        id = static_cast<int>(TableQuestions::getQuestionResults("beginner").value().at(0).at("id").asInteger());
+        id = static_cast<int>(TableQuestions::getQuestionResults("beginner").value().at(0).id);
         const QuestionPuzzle puzzle = TableQuestions::getQuestion(id).value();
         question = puzzle.question;
         answer = puzzle.answer;
@@ -60,13 +60,8 @@ protected:
         at = mass;
     }
     // The saved progress; nothing before the first move.
-    std::string inputs() const { return saved("inputs").asText(); }
-    long long historyPoint() const { return saved("history_point").asInteger(); }
-    ColumnValue saved(const std::string& column) const
-    {
-        const RowMap row = TableQuestionInputs::findOneById(id).value();
-        return row.count(column) ? row.at(column) : ColumnValue();
-    }
+    std::string inputs() const { return TableQuestionInputs::findOneById(id).value().inputs; }
+    long long historyPoint() const { return TableQuestionInputs::findOneById(id).value().historyPoint; }
 
     int id = 0;
     std::string question, answer;
@@ -95,7 +90,7 @@ TEST_F(KeyboardPlay, AWholePuzzleIsSolvedWithTheKeysAlone)
     ASSERT_FALSE(showsText("Not quite! Some numbers are wrong."));
     run(std::string("key ctrl+z\nkey ") + answer[last] + "\nwait 0.5");
     ASSERT_TRUE(showsText("Complete!"));
-    EXPECT_EQ(TableQuestionResults::findOneById(id).value().at("status").asInteger(), 2);
+    EXPECT_EQ(TableQuestionResults::findOneById(id).value().status, 2);
 
     run("key enter\nwait 1");
     EXPECT_EQ(sceneName(), "QuestionSelect");

@@ -35,7 +35,7 @@ TEST_F(WholePuzzle, IsPlayedAndClearedThroughTheScreensAndLeavesTheRightRows)
     run("wait 1.5");
     ASSERT_EQ(sceneName(), "NumberPlace");
 
-    const int id = static_cast<int>(TableQuestions::getQuestionResults("beginner").value().at(0).at("id").asInteger());
+    const int id = TableQuestions::getQuestionResults("beginner").value().at(0).id;
     const QuestionPuzzle puzzle = TableQuestions::getQuestion(id).value();
     const std::string question = puzzle.question;
     const std::string answer = puzzle.answer;
@@ -72,22 +72,22 @@ TEST_F(WholePuzzle, IsPlayedAndClearedThroughTheScreensAndLeavesTheRightRows)
     run("tap @Button_prev\n" + key(answer[last]) + "wait 0.5\n");
     ASSERT_TRUE(showsText("Complete!"));
 
-    const RowMap result = TableQuestionResults::findOneById(id).value();
-    EXPECT_EQ(result.at("status").asInteger(), 2);
-    const int seconds = static_cast<int>(result.at("time").asInteger());
+    const QuestionResult result = TableQuestionResults::findOneById(id).value();
+    EXPECT_EQ(result.status, 2);
+    const int seconds = static_cast<int>(result.time);
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
     EXPECT_TRUE(showsText(std::string("Time ") + clock)) << clock;
 
-    const RowMap progress = TableQuestionInputs::findOneById(id).value();
+    const QuestionProgress progress = TableQuestionInputs::findOneById(id).value();
     // Every blank holds its answer; the first mass keeps its hidden pencil mark.
     std::map<int, std::string> answers;
     for (int mass : blanks)
         answers[mass] = answer.substr(mass, 1);
-    EXPECT_EQ(progress.at("inputs").asText(), savedInputsText(question, answers, {{first, answers[first]}}));
-    EXPECT_EQ(progress.at("histories").asText(), "[]");
-    EXPECT_EQ(progress.at("checks").asText(), R"({"1":0,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"8":0,"9":0})");
-    EXPECT_EQ(progress.at("history_point").asInteger(), 0);
+    EXPECT_EQ(progress.inputs, savedInputsText(question, answers, {{first, answers[first]}}));
+    EXPECT_EQ(progress.histories, "[]");
+    EXPECT_EQ(progress.checks, R"({"1":0,"2":0,"3":0,"4":0,"5":0,"6":0,"7":0,"8":0,"9":0})");
+    EXPECT_EQ(progress.historyPoint, 0);
     EXPECT_EQ(engine::UserSettings::getInstance().getIntegerForKey("clearCount"), 1);
 
     press("OK");
