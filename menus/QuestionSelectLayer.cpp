@@ -63,9 +63,9 @@ std::string timeText(const QuestionListRow& row)
 }
 
 // What a screen reader says of a row: its number, and whether it is under way or cleared in what time.
-std::string spokenRow(int number, const RowMap& row)
+std::string spokenRow(int number, const QuestionListRow& row)
 {
-    switch (integerOf(row, "status")) {
+    switch (row.status) {
         case kStatusCleared:
             return LocalizedFormat("reader_question_cleared", {number, timeText(row)});
         case kStatusPlaying:
