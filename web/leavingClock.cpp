@@ -47,11 +47,11 @@ EMSCRIPTEN_KEEPALIVE const char* np_clock()
 // cleared question keeps what it has.
 EMSCRIPTEN_KEEPALIVE void np_fold_clock(int questionId, int seconds)
 {
-    const Read<RowMap> read = TableQuestionResults::findOneById(questionId);
+    const Read<QuestionResult> read = TableQuestionResults::findOneById(questionId);
     if (!read.ok())
         return;
-    RowMap result = read.value();
-    if (result["status"].asInteger() == 2 || result["time"].asInteger() >= seconds)
+    const QuestionResult& result = read.value();
+    if (result.status == 2 || result.time >= seconds)
         return;
     if (!TableQuestionResults::update(questionId, seconds, 1).ok())
         page::log("numberplace: the clock of the last visit could not be kept");
