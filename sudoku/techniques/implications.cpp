@@ -1,6 +1,9 @@
 #include "sudoku/techniques/implications.h"
 
+#include "sudoku/bitScan.h"
 #include "sudoku/houses.h"
+
+#include <algorithm>
 
 namespace techniques::chaining {
 
@@ -304,19 +307,86 @@ bool Implications::nestedContradictions()
     } else {
         nested_->rebase(now);
     }
+    const bool commons = nested_->rules_.cellsAndRegions;
+    if (commons && nestedDerived_.empty()) {
+        nestedDerived_.resize(kCandidates);
+    }
     bool found = false;
     for (int mass = 0; mass < houses::kMasses && !contradicted(); ++mass) {
         for (unsigned open = now.digits[mass]; open; open &= open - 1) {
             const int digit = __builtin_ctz(open) + 1;
             nested_->assume(literalOf(mass, digit, true));
             const int off = literalOf(mass, digit, false);
+            if (commons) {
+                nestedContradicted_[off / 2] = nested_->contradicted();
+                nestedDerived_[off / 2] = nested_->derivedLiterals();
+            }
             if (nested_->contradicted() && !derived_[off]) {
-                deriveOff(mass, digit, nullptr, 0);
-                nestedLinks_[off] = static_cast<std::uint16_t>(nested_->linksToContradiction() + 1);
+                strikeNested(off, nested_->linksToContradiction());
                 found = true;
             }
         }
     }
+    return found || (commons && !contradicted() && nestedCommons(now));
+}
+
+void Implications::strikeNested(int off, int links)
+{
+    deriveOff(massOf(off), digitOf(off), nullptr, 0);
+    nestedLinks_[off] = static_cast<std::uint16_t>(std::min(links + 1, 0xffff));
+}
+
+// What every digit of a mass, or every place of a digit in a house, forces one level down is
+// struck: a cell or region forcing chain inside this one.
+bool Implications::nestedCommons(const ChainBoard& now)
+{
+    bool found = false;
+    int branches[9];
+    for (int mass = 0; mass < houses::kMasses; ++mass) {
+        int count = 0;
+        for (unsigned open = now.digits[mass]; open; open &= open - 1) {
+            branches[count++] = literalOf(mass, __builtin_ctz(open) + 1, true);
+        }
+        found |= count >= 2 && strikeCommon(branches, count);
+    }
+    for (int house = 0; house < houses::kHouses; ++house) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            int count = 0;
+            for (unsigned open = now.places[house][digit - 1]; open; open &= open - 1) {
+                branches[count++] = literalOf(houses::cellsOf(house)[__builtin_ctz(open)], digit, true);
+            }
+            found |= count >= 2 && strikeCommon(branches, count);
+        }
+    }
+    return found;
+}
+
+// Strikes every open candidate that each branch (a candidate placed, one level down) strikes,
+// priced by the links of all the branches.
+bool Implications::strikeCommon(const int* branches, int count)
+{
+    Literals common;
+    common.set();
+    for (int i = 0; i < count && common.any(); ++i) {
+        if (nestedContradicted_[branches[i] / 2]) {
+            return false;
+        }
+        common &= nestedDerived_[branches[i] / 2];
+    }
+    bool found = false;
+    forEachSetBit(common, [&](std::size_t bit) {
+        const int literal = static_cast<int>(bit);
+        if (isOn(literal) || derived_[literal]) {
+            return;
+        }
+        int links = 0;
+        for (int i = 0; i < count; ++i) {
+            nested_->assume(branches[i]);
+            links += nested_->linksTo(literal);
+        }
+        strikeNested(literal, links);
+        found = true;
+    });
     return found;
 }
 
