@@ -337,7 +337,8 @@ void Implications::strikeNested(int off, int links)
 }
 
 // What every digit of a mass, or every place of a digit in a house, forces one level down is
-// struck: a cell or region forcing chain inside this one.
+// struck: a cell or region forcing chain inside this one. Of three or more only: two are a
+// strong link, which the chains there follow already.
 bool Implications::nestedCommons(const ChainBoard& now)
 {
     bool found = false;
@@ -347,7 +348,7 @@ bool Implications::nestedCommons(const ChainBoard& now)
         for (unsigned open = now.digits[mass]; open; open &= open - 1) {
             branches[count++] = literalOf(mass, __builtin_ctz(open) + 1, true);
         }
-        found |= count >= 2 && strikeCommon(branches, count);
+        found |= count >= 3 && strikeCommon(branches, count);
     }
     for (int house = 0; house < houses::kHouses; ++house) {
         for (int digit = 1; digit <= 9; ++digit) {
@@ -355,7 +356,7 @@ bool Implications::nestedCommons(const ChainBoard& now)
             for (unsigned open = now.places[house][digit - 1]; open; open &= open - 1) {
                 branches[count++] = literalOf(houses::cellsOf(house)[__builtin_ctz(open)], digit, true);
             }
-            found |= count >= 2 && strikeCommon(branches, count);
+            found |= count >= 3 && strikeCommon(branches, count);
         }
     }
     return found;
