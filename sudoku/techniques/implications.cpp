@@ -363,7 +363,7 @@ bool Implications::nestedCommons(const ChainBoard& now)
 }
 
 // Strikes every open candidate that each branch (a candidate placed, one level down) strikes,
-// priced by the links of all the branches.
+// priced by the links of all the branches, each counted from the mass or house it starts at.
 bool Implications::strikeCommon(const int* branches, int count)
 {
     Literals common;
@@ -383,7 +383,7 @@ bool Implications::strikeCommon(const int* branches, int count)
         int links = 0;
         for (int i = 0; i < count; ++i) {
             nested_->assume(branches[i]);
-            links += nested_->linksTo(literal);
+            links += nested_->linksTo(literal) + 1;
         }
         strikeNested(literal, links);
         found = true;
