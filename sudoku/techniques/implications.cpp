@@ -112,8 +112,11 @@ bool Implications::record(int literal, const int* parents, int count)
         return false;
     }
     derived_[literal] = true;
+    if (poolSize_ + count > static_cast<int>(parentPool_.size())) {
+        count = 0;  // a chain too wide to keep all its causes stands on its own
+    }
     parentStart_[literal] = static_cast<std::uint16_t>(poolSize_);
-    parentCount_[literal] = static_cast<std::uint8_t>(count);
+    parentCount_[literal] = static_cast<std::uint16_t>(count);
     nestedLinks_[literal] = 0;
     for (int i = 0; i < count; ++i) {
         parentPool_[poolSize_++] = static_cast<std::int16_t>(parents[i]);
@@ -322,6 +325,7 @@ bool Implications::nestedContradictions()
                 nestedDerived_[off / 2] = nested_->derivedLiterals();
             }
             if (nested_->contradicted() && !derived_[off]) {
+                addReasonsOf(nested_->contradiction_.data(), nested_->contradictionSize_);
                 strikeNested(off, nested_->linksToContradiction());
                 found = true;
             }
@@ -330,10 +334,89 @@ bool Implications::nestedContradictions()
     return found || (commons && !contradicted() && nestedCommons(now));
 }
 
+// A strike from one level down rests on what this chain struck that the chain there used
+// (gathered in reasons_).
 void Implications::strikeNested(int off, int links)
 {
-    deriveOff(massOf(off), digitOf(off), nullptr, 0);
+    deriveOff(massOf(off), digitOf(off), reasons_.data(), reasonCount_);
     nestedLinks_[off] = static_cast<std::uint16_t>(std::min(links + 1, 0xffff));
+    reasonCount_ = 0;
+    isReason_.reset();
+}
+
+// Adds to the reasons what this chain struck that the nested chain to those roots rests on:
+// for every single it took (and a mass or house it left empty), what this chain struck from
+// that mass, or from the digit's places in that house.
+void Implications::addReasonsOf(const int* roots, int count)
+{
+    const Implications& inner = *nested_;
+    if (count >= 2 && !isOn(roots[0]) && !isOn(roots[1])) {
+        addStruckBehind(roots[0], roots[1]);  // a mass or house left empty
+    }
+    Literals seen;
+    std::array<std::int16_t, kLiterals> stack;
+    int size = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!seen[roots[i]]) {
+            seen[roots[i]] = true;
+            stack[size++] = static_cast<std::int16_t>(roots[i]);
+        }
+    }
+    while (size > 0) {
+        const int literal = stack[--size];
+        const int first = inner.parentStart_[literal];
+        if (isOn(literal) && inner.parentCount_[literal] > 0) {
+            addStruckBehind(literal, inner.parentPool_[first]);
+        }
+        for (int i = 0; i < inner.parentCount_[literal]; ++i) {
+            const int parent = inner.parentPool_[first + i];
+            if (!seen[parent]) {
+                seen[parent] = true;
+                stack[size++] = static_cast<std::int16_t>(parent);
+            }
+        }
+    }
+}
+
+// A literal one level down that follows from a strike in its mass rests on that mass; one
+// that follows from a strike elsewhere, on the digit's places in the house they share.
+void Implications::addStruckBehind(int literal, int cause)
+{
+    const int mass = massOf(literal);
+    if (massOf(cause) == mass) {
+        addStruck(mass);
+        return;
+    }
+    const auto& others = houses::housesOf(massOf(cause));
+    for (int house : houses::housesOf(mass)) {
+        if (others[0] == house || others[1] == house || others[2] == house) {
+            addStruck(house, digitOf(literal));
+            return;
+        }
+    }
+}
+
+void Implications::addStruck(int mass)
+{
+    for (unsigned struck = base_.board.digits[mass] & ~state_.board.digits[mass]; struck; struck &= struck - 1) {
+        const int literal = literalOf(mass, __builtin_ctz(struck) + 1, false);
+        if (!isReason_[literal]) {
+            isReason_[literal] = true;
+            reasons_[reasonCount_++] = literal;
+        }
+    }
+}
+
+void Implications::addStruck(int house, int digit)
+{
+    const unsigned struck = base_.board.places[house][digit - 1] & ~state_.board.places[house][digit - 1];
+    for (unsigned places = struck; places; places &= places - 1) {
+        const int literal = literalOf(houses::cellsOf(house)[__builtin_ctz(places)], digit, false);
+        if (!isReason_[literal]) {
+            isReason_[literal] = true;
+            reasons_[reasonCount_++] = literal;
+        }
+    }
 }
 
 // What every digit of a mass, or every place of a digit in a house, forces one level down is
@@ -384,6 +467,10 @@ bool Implications::strikeCommon(const int* branches, int count)
         for (int i = 0; i < count; ++i) {
             nested_->assume(branches[i]);
             links += nested_->linksTo(literal) + 1;
+            addReasonsOf(&literal, 1);
+        }
+        if (count >= 2) {
+            addStruckBehind(branches[0], branches[1]);  // the mass or house the branches cover
         }
         strikeNested(literal, links);
         found = true;

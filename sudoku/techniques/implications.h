@@ -139,6 +139,10 @@ private:
     bool nestedCommons(const ChainBoard& now);
     bool strikeCommon(const int* branches, int count);
     void strikeNested(int off, int links);
+    void addReasonsOf(const int* roots, int count);
+    void addStruckBehind(int literal, int cause);
+    void addStruck(int house, int digit);
+    void addStruck(int mass);
     int countAncestry(const int* roots, int count) const;
 
     State base_;
@@ -146,12 +150,16 @@ private:
     State state_;
     Literals derived_;
     std::array<std::uint16_t, kLiterals> parentStart_{};
-    std::array<std::uint8_t, kLiterals> parentCount_{};
+    std::array<std::uint16_t, kLiterals> parentCount_{};
     // For a literal struck by a contradiction one level down, the links of that nested chain,
     // which count toward every chain resting on it.
     std::array<std::uint16_t, kLiterals> nestedLinks_{};
-    std::array<std::int16_t, kLiterals * 8> parentPool_{};
+    std::array<std::int16_t, kLiterals * 16> parentPool_{};
     int poolSize_ = 0;
+    // What a strike from one level down rests on here, gathered before it is recorded.
+    std::array<int, kLiterals> reasons_{};
+    int reasonCount_ = 0;
+    Literals isReason_;
     std::array<std::int16_t, kLiterals> queue_{};
     int queueSize_ = 0;
     std::array<int, 9> contradiction_{};
