@@ -50,6 +50,31 @@ const Overlaps& overlaps()
 
 }  // namespace
 
+// Calls visit(literal) once for each of the roots and every literal they rest on.
+template <typename Visit>
+void Implications::forEachAncestor(const int* roots, int count, Visit visit) const
+{
+    Literals seen;
+    std::array<std::int16_t, kLiterals> stack;
+    int size = 0;
+    auto push = [&](int literal) {
+        if (!seen[literal]) {
+            seen[literal] = true;
+            stack[size++] = static_cast<std::int16_t>(literal);
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        push(roots[i]);
+    }
+    while (size > 0) {
+        const int literal = stack[--size];
+        visit(literal);
+        for (int i = 0; i < parentCount_[literal]; ++i) {
+            push(parentPool_[parentStart_[literal] + i]);
+        }
+    }
+}
+
 ChainBoard::ChainBoard(const PencilMarks& marks)
 {
     for (int mass = 0; mass < houses::kMasses; ++mass) {
@@ -353,29 +378,11 @@ void Implications::addReasonsOf(const int* roots, int count)
     if (count >= 2 && !isOn(roots[0]) && !isOn(roots[1])) {
         addStruckBehind(roots[0], roots[1]);  // a mass or house left empty
     }
-    Literals seen;
-    std::array<std::int16_t, kLiterals> stack;
-    int size = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!seen[roots[i]]) {
-            seen[roots[i]] = true;
-            stack[size++] = static_cast<std::int16_t>(roots[i]);
+    inner.forEachAncestor(roots, count, [&](int literal) {
+        if (isOn(literal) && inner.cause(literal) >= 0) {
+            addStruckBehind(literal, inner.cause(literal));
         }
-    }
-    while (size > 0) {
-        const int literal = stack[--size];
-        const int first = inner.parentStart_[literal];
-        if (isOn(literal) && inner.parentCount_[literal] > 0) {
-            addStruckBehind(literal, inner.parentPool_[first]);
-        }
-        for (int i = 0; i < inner.parentCount_[literal]; ++i) {
-            const int parent = inner.parentPool_[first + i];
-            if (!seen[parent]) {
-                seen[parent] = true;
-                stack[size++] = static_cast<std::int16_t>(parent);
-            }
-        }
-    }
+    });
 }
 
 // A literal one level down that follows from a strike in its mass rests on that mass; one
@@ -505,27 +512,8 @@ int Implications::cause(int literal) const
 
 int Implications::countAncestry(const int* roots, int count) const
 {
-    Literals seen;
-    std::array<std::int16_t, kLiterals> stack;
-    int size = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!seen[roots[i]]) {
-            seen[roots[i]] = true;
-            stack[size++] = static_cast<std::int16_t>(roots[i]);
-        }
-    }
     int nodes = 0;
-    while (size > 0) {
-        const int literal = stack[--size];
-        nodes += 1 + nestedLinks_[literal];
-        for (int i = 0; i < parentCount_[literal]; ++i) {
-            const int parent = parentPool_[parentStart_[literal] + i];
-            if (!seen[parent]) {
-                seen[parent] = true;
-                stack[size++] = static_cast<std::int16_t>(parent);
-            }
-        }
-    }
+    forEachAncestor(roots, count, [&](int literal) { nodes += 1 + nestedLinks_[literal]; });
     return nodes;
 }
 

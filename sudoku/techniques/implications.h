@@ -144,6 +144,8 @@ private:
     void addStruck(int house, int digit);
     void addStruck(int mass);
     int countAncestry(const int* roots, int count) const;
+    template <typename Visit>
+    void forEachAncestor(const int* roots, int count, Visit visit) const;
 
     State base_;
     const Rules rules_;
