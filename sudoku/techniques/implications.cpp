@@ -1,6 +1,9 @@
 #include "sudoku/techniques/implications.h"
 
+#include "sudoku/bitScan.h"
 #include "sudoku/houses.h"
+
+#include <algorithm>
 
 namespace techniques::chaining {
 
@@ -46,6 +49,31 @@ const Overlaps& overlaps()
 }
 
 }  // namespace
+
+// Calls visit(literal) once for each of the roots and every literal they rest on.
+template <typename Visit>
+void Implications::forEachAncestor(const int* roots, int count, Visit visit) const
+{
+    Literals seen;
+    std::array<std::int16_t, kLiterals> stack;
+    int size = 0;
+    auto push = [&](int literal) {
+        if (!seen[literal]) {
+            seen[literal] = true;
+            stack[size++] = static_cast<std::int16_t>(literal);
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        push(roots[i]);
+    }
+    while (size > 0) {
+        const int literal = stack[--size];
+        visit(literal);
+        for (int i = 0; i < parentCount_[literal]; ++i) {
+            push(parentPool_[parentStart_[literal] + i]);
+        }
+    }
+}
 
 ChainBoard::ChainBoard(const PencilMarks& marks)
 {
@@ -109,8 +137,11 @@ bool Implications::record(int literal, const int* parents, int count)
         return false;
     }
     derived_[literal] = true;
+    if (poolSize_ + count > static_cast<int>(parentPool_.size())) {
+        count = 0;  // a chain too wide to keep all its causes stands on its own
+    }
     parentStart_[literal] = static_cast<std::uint16_t>(poolSize_);
-    parentCount_[literal] = static_cast<std::uint8_t>(count);
+    parentCount_[literal] = static_cast<std::uint16_t>(count);
     nestedLinks_[literal] = 0;
     for (int i = 0; i < count; ++i) {
         parentPool_[poolSize_++] = static_cast<std::int16_t>(parents[i]);
@@ -304,19 +335,153 @@ bool Implications::nestedContradictions()
     } else {
         nested_->rebase(now);
     }
+    const bool commons = nested_->rules_.cellsAndRegions;
+    if (commons && nestedDerived_.empty()) {
+        nestedDerived_.resize(kCandidates);
+    }
     bool found = false;
     for (int mass = 0; mass < houses::kMasses && !contradicted(); ++mass) {
         for (unsigned open = now.digits[mass]; open; open &= open - 1) {
             const int digit = __builtin_ctz(open) + 1;
             nested_->assume(literalOf(mass, digit, true));
             const int off = literalOf(mass, digit, false);
+            if (commons) {
+                nestedContradicted_[off / 2] = nested_->contradicted();
+                nestedDerived_[off / 2] = nested_->derivedLiterals();
+            }
             if (nested_->contradicted() && !derived_[off]) {
-                deriveOff(mass, digit, nullptr, 0);
-                nestedLinks_[off] = static_cast<std::uint16_t>(nested_->linksToContradiction() + 1);
+                addReasonsOf(nested_->contradiction_.data(), nested_->contradictionSize_);
+                strikeNested(off, nested_->linksToContradiction());
                 found = true;
             }
         }
     }
+    return found || (commons && !contradicted() && nestedCommons(now));
+}
+
+// A strike from one level down rests on what this chain struck that the chain there used
+// (gathered in reasons_).
+void Implications::strikeNested(int off, int links)
+{
+    deriveOff(massOf(off), digitOf(off), reasons_.data(), reasonCount_);
+    nestedLinks_[off] = static_cast<std::uint16_t>(std::min(links + 1, 0xffff));
+    reasonCount_ = 0;
+    isReason_.reset();
+}
+
+// Adds to the reasons what this chain struck that the nested chain to those roots rests on:
+// for every single it took (and a mass or house it left empty), what this chain struck from
+// that mass, or from the digit's places in that house.
+void Implications::addReasonsOf(const int* roots, int count)
+{
+    const Implications& inner = *nested_;
+    if (count >= 2 && !isOn(roots[0]) && !isOn(roots[1])) {
+        addStruckBehind(roots[0], roots[1]);  // a mass or house left empty
+    }
+    inner.forEachAncestor(roots, count, [&](int literal) {
+        if (isOn(literal) && inner.cause(literal) >= 0) {
+            addStruckBehind(literal, inner.cause(literal));
+        }
+    });
+}
+
+// A literal one level down that follows from a strike in its mass rests on that mass; one
+// that follows from a strike elsewhere, on the digit's places in the house they share.
+void Implications::addStruckBehind(int literal, int cause)
+{
+    const int mass = massOf(literal);
+    if (massOf(cause) == mass) {
+        addStruck(mass);
+        return;
+    }
+    const auto& others = houses::housesOf(massOf(cause));
+    for (int house : houses::housesOf(mass)) {
+        if (others[0] == house || others[1] == house || others[2] == house) {
+            addStruck(house, digitOf(literal));
+            return;
+        }
+    }
+}
+
+void Implications::addStruck(int mass)
+{
+    for (unsigned struck = base_.board.digits[mass] & ~state_.board.digits[mass]; struck; struck &= struck - 1) {
+        const int literal = literalOf(mass, __builtin_ctz(struck) + 1, false);
+        if (!isReason_[literal]) {
+            isReason_[literal] = true;
+            reasons_[reasonCount_++] = literal;
+        }
+    }
+}
+
+void Implications::addStruck(int house, int digit)
+{
+    const unsigned struck = base_.board.places[house][digit - 1] & ~state_.board.places[house][digit - 1];
+    for (unsigned places = struck; places; places &= places - 1) {
+        const int literal = literalOf(houses::cellsOf(house)[__builtin_ctz(places)], digit, false);
+        if (!isReason_[literal]) {
+            isReason_[literal] = true;
+            reasons_[reasonCount_++] = literal;
+        }
+    }
+}
+
+// What every digit of a mass, or every place of a digit in a house, forces one level down is
+// struck: a cell or region forcing chain inside this one. Of three or more only: two are a
+// strong link, which the chains there follow already.
+bool Implications::nestedCommons(const ChainBoard& now)
+{
+    bool found = false;
+    int branches[9];
+    for (int mass = 0; mass < houses::kMasses; ++mass) {
+        int count = 0;
+        for (unsigned open = now.digits[mass]; open; open &= open - 1) {
+            branches[count++] = literalOf(mass, __builtin_ctz(open) + 1, true);
+        }
+        found |= count >= 3 && strikeCommon(branches, count);
+    }
+    for (int house = 0; house < houses::kHouses; ++house) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            int count = 0;
+            for (unsigned open = now.places[house][digit - 1]; open; open &= open - 1) {
+                branches[count++] = literalOf(houses::cellsOf(house)[__builtin_ctz(open)], digit, true);
+            }
+            found |= count >= 3 && strikeCommon(branches, count);
+        }
+    }
+    return found;
+}
+
+// Strikes every open candidate that each branch (a candidate placed, one level down) strikes,
+// priced by the links of all the branches, each counted from the mass or house it starts at.
+bool Implications::strikeCommon(const int* branches, int count)
+{
+    Literals common;
+    common.set();
+    for (int i = 0; i < count && common.any(); ++i) {
+        if (nestedContradicted_[branches[i] / 2]) {
+            return false;
+        }
+        common &= nestedDerived_[branches[i] / 2];
+    }
+    bool found = false;
+    forEachSetBit(common, [&](std::size_t bit) {
+        const int literal = static_cast<int>(bit);
+        if (isOn(literal) || derived_[literal]) {
+            return;
+        }
+        int links = 0;
+        for (int i = 0; i < count; ++i) {
+            nested_->assume(branches[i]);
+            links += nested_->linksTo(literal) + 1;
+            addReasonsOf(&literal, 1);
+        }
+        if (count >= 2) {
+            addStruckBehind(branches[0], branches[1]);  // the mass or house the branches cover
+        }
+        strikeNested(literal, links);
+        found = true;
+    });
     return found;
 }
 
@@ -347,27 +512,8 @@ int Implications::cause(int literal) const
 
 int Implications::countAncestry(const int* roots, int count) const
 {
-    Literals seen;
-    std::array<std::int16_t, kLiterals> stack;
-    int size = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!seen[roots[i]]) {
-            seen[roots[i]] = true;
-            stack[size++] = static_cast<std::int16_t>(roots[i]);
-        }
-    }
     int nodes = 0;
-    while (size > 0) {
-        const int literal = stack[--size];
-        nodes += 1 + nestedLinks_[literal];
-        for (int i = 0; i < parentCount_[literal]; ++i) {
-            const int parent = parentPool_[parentStart_[literal] + i];
-            if (!seen[parent]) {
-                seen[parent] = true;
-                stack[size++] = static_cast<std::int16_t>(parent);
-            }
-        }
-    }
+    forEachAncestor(roots, count, [&](int literal) { nodes += 1 + nestedLinks_[literal]; });
     return nodes;
 }
 

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // What one assumption about a candidate forces, followed inference by inference: the engine
 // under every chain and forcing chain. A literal says that a mass holds a digit ("on") or
@@ -61,19 +62,33 @@ struct Rules {
     // Above 0: a candidate whose assumption leads to a contradiction by the rules one level
     // down is struck too.
     int nesting = 0;
+    // As a level's reasoning inside another: when no candidate contradicts itself, what every
+    // digit of a mass or every place of a digit in a house forces is struck too.
+    bool cellsAndRegions = false;
 
     static Rules xChains() { return {false, false, true, false, false, 0}; }
     // One digit, its singles counted as the assumption leaves the board.
     static Rules oneDigitDynamic() { return {false, false, true, true, false, 0}; }
     static Rules xyChains() { return {false, true, false, false, false, 0}; }
     static Rules mixed() { return {}; }
+    static Rules cellAndRegionChains() { return {true, true, true, false, false, 0, true}; }
     static Rules dynamicChains() { return {true, true, true, true, false, 0}; }
     static Rules dynamicPlus(int nesting) { return {true, true, true, true, true, nesting}; }
     // The reasoning one level down from dynamicPlus(nesting): plain forcing chains under the
-    // first level, dynamic ones under the second, then dynamicPlus one level shallower each.
+    // first level, cell and region forcing chains too under the second, dynamic ones under the
+    // third, then dynamicPlus one level shallower each.
     static Rules nestedIn(int nesting)
     {
-        return nesting == 1 ? mixed() : nesting == 2 ? dynamicChains() : dynamicPlus(nesting - 3);
+        switch (nesting) {
+            case 1:
+                return mixed();
+            case 2:
+                return cellAndRegionChains();
+            case 3:
+                return dynamicChains();
+            default:
+                return dynamicPlus(nesting - 4);
+        }
     }
 };
 
@@ -121,24 +136,41 @@ private:
     bool lockedCandidates();
     bool lockedCandidates(int from, int within, int digit);
     bool nestedContradictions();
+    bool nestedCommons(const ChainBoard& now);
+    bool strikeCommon(const int* branches, int count);
+    void strikeNested(int off, int links);
+    void addReasonsOf(const int* roots, int count);
+    void addStruckBehind(int literal, int cause);
+    void addStruck(int house, int digit);
+    void addStruck(int mass);
     int countAncestry(const int* roots, int count) const;
+    template <typename Visit>
+    void forEachAncestor(const int* roots, int count, Visit visit) const;
 
     State base_;
     const Rules rules_;
     State state_;
     Literals derived_;
     std::array<std::uint16_t, kLiterals> parentStart_{};
-    std::array<std::uint8_t, kLiterals> parentCount_{};
+    std::array<std::uint16_t, kLiterals> parentCount_{};
     // For a literal struck by a contradiction one level down, the links of that nested chain,
     // which count toward every chain resting on it.
     std::array<std::uint16_t, kLiterals> nestedLinks_{};
-    std::array<std::int16_t, kLiterals * 8> parentPool_{};
+    std::array<std::int16_t, kLiterals * 16> parentPool_{};
     int poolSize_ = 0;
+    // What a strike from one level down rests on here, gathered before it is recorded.
+    std::array<int, kLiterals> reasons_{};
+    int reasonCount_ = 0;
+    Literals isReason_;
     std::array<std::int16_t, kLiterals> queue_{};
     int queueSize_ = 0;
     std::array<int, 9> contradiction_{};
     int contradictionSize_ = 0;
     std::unique_ptr<Implications> nested_;
+    // One level down, what each candidate's placing forced, for the cell and region chains
+    // there (none for a candidate that contradicted itself).
+    std::vector<Literals> nestedDerived_;
+    std::bitset<kCandidates> nestedContradicted_;
 };
 
 }  // namespace techniques::chaining
