@@ -92,6 +92,7 @@ BandBoard::BandBoard()
     }
     state_.unsolved = everywhere;
     state_.triadsDone = Lanes{0, 0, 0, 0};
+    state_.pairs = Lanes{0, 0, 0, 0};
     state_.changed = 0;
 }
 

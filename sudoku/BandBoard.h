@@ -18,6 +18,8 @@ struct BandState {
     BandLanes triads[9];
     // The triads whose rule was applied once and for all (bits as bandRules' triadsHolding).
     BandLanes triadsDone;
+    // The masses with two candidates when propagate() last looked for naked singles.
+    BandLanes pairs;
     // The digits whose places shrank since their rules last ran (bit per digit).
     unsigned changed;
 };
