@@ -99,6 +99,18 @@ void frame()
     sleepUntilDue();
 }
 
+void launch(PageGame& game)
+{
+    game.game = std::make_unique<AppDelegate>();
+    if (!game.game->didFinishLaunching()) {
+        page::log("numberplace: the game could not start");
+        return;
+    }
+    running = &game;
+    page::launched();
+    emscripten_set_main_loop(frame, 0, 0);
+}
+
 }  // namespace
 
 extern "C" {
@@ -196,13 +208,8 @@ int main(int argc, char** argv)
         page::log(std::string("numberplace: ") + error.what());
         return 1;
     }
-    game.game = std::make_unique<AppDelegate>();
-    if (!game.game->didFinishLaunching()) {
-        page::log("numberplace: the game could not start");
-        return 1;
-    }
-    running = &game;
-    game.loop->frame();
-    emscripten_set_main_loop(frame, 0, 0);
+    // The start comes in three tasks, the browser free to paint and answer between them: the
+    // drawing context here, the game's launch next, its first frame at the next animation frame.
+    emscripten_set_timeout([](void*) { launch(game); }, 0, nullptr);
     return 0;
 }

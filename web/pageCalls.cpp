@@ -13,6 +13,7 @@ EM_JS(void, jsStore, (), { Module.numberplacePage.storeIfChanged(); });
 EM_JS(void, jsStoreBlocks, (const char* path, const uint32_t* blocks, int count),
       { Module.numberplacePage.storeBlocks(UTF8ToString(path), HEAPU32.slice(blocks >> 2, (blocks >> 2) + count)); });
 EM_JS(int, jsStoring, (), { return Module.numberplacePage.storing() ? 1 : 0; });
+EM_JS(void, jsLaunched, (), { Module.numberplacePage.launched(); });
 EM_JS(void, jsLeave, (), { Module.numberplacePage.leave(); });
 
 }  // namespace
@@ -29,6 +30,7 @@ void storeBlocks(const std::string& path, const std::vector<uint32_t>& blocks)
     jsStoreBlocks(path.c_str(), blocks.data(), int(blocks.size()));
 }
 bool storing() { return jsStoring() != 0; }
+void launched() { jsLaunched(); }
 void leave() { jsLeave(); }
 
 }  // namespace page

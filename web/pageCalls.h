@@ -25,6 +25,8 @@ void storeIfChanged();
 void storeBlocks(const std::string& path, const std::vector<uint32_t>& blocks);
 // True while a store has started and not yet finished (or failed).
 bool storing();
+// The game has launched and its store is open; its first frame comes next.
+void launched();
 // The game has ended itself (the back key on its first screen): the page leaves.
 void leave();
 

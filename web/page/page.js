@@ -242,7 +242,6 @@
       // The language (empty: the browser's), then "debug" for the store's debug lines (?debug).
       arguments: [language, ...(query.has('debug') ? ['debug'] : [])],
       preRun: [loadFolder],
-      postRun: [foldInLeavingClock, gameRuns],
       postMainLoop() {
         numberplace.frames += 1;
         if (!numberplace.firstFrameAt) {
@@ -258,7 +257,7 @@
       onAbort: () => say(text.page_failed),
     };
     window.numberplacePage = {
-      log: line => console.log(line), openInNewTab, canShare, share, leave,
+      log: line => console.log(line), launched: () => { foldInLeavingClock(); gameRuns(); }, openInNewTab, canShare, share, leave,
       storeIfChanged: saves.storeChangedFiles, storeBlocks: saves.storeBlocks, storing: saves.storing,
     };
     Module.numberplacePage = window.numberplacePage;
