@@ -104,6 +104,7 @@ void launch(PageGame& game)
     game.game = std::make_unique<AppDelegate>();
     if (!game.game->didFinishLaunching()) {
         page::log("numberplace: the game could not start");
+        page::cannotLaunch();
         return;
     }
     running = &game;

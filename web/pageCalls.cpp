@@ -14,6 +14,7 @@ EM_JS(void, jsStoreBlocks, (const char* path, const uint32_t* blocks, int count)
       { Module.numberplacePage.storeBlocks(UTF8ToString(path), HEAPU32.slice(blocks >> 2, (blocks >> 2) + count)); });
 EM_JS(int, jsStoring, (), { return Module.numberplacePage.storing() ? 1 : 0; });
 EM_JS(void, jsLaunched, (), { Module.numberplacePage.launched(); });
+EM_JS(void, jsCannotLaunch, (), { Module.numberplacePage.cannotLaunch(); });
 EM_JS(void, jsLeave, (), { Module.numberplacePage.leave(); });
 
 }  // namespace
@@ -31,6 +32,7 @@ void storeBlocks(const std::string& path, const std::vector<uint32_t>& blocks)
 }
 bool storing() { return jsStoring() != 0; }
 void launched() { jsLaunched(); }
+void cannotLaunch() { jsCannotLaunch(); }
 void leave() { jsLeave(); }
 
 }  // namespace page

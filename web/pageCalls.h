@@ -27,6 +27,8 @@ void storeBlocks(const std::string& path, const std::vector<uint32_t>& blocks);
 bool storing();
 // The game has launched and its store is open; its first frame comes next.
 void launched();
+// The game could not launch: the page tells the player instead of loading for ever.
+void cannotLaunch();
 // The game has ended itself (the back key on its first screen): the page leaves.
 void leave();
 

@@ -257,7 +257,7 @@
       onAbort: () => say(text.page_failed),
     };
     window.numberplacePage = {
-      log: line => console.log(line), launched: () => { foldInLeavingClock(); gameRuns(); }, openInNewTab, canShare, share, leave,
+      log: line => console.log(line), launched: () => { foldInLeavingClock(); gameRuns(); }, cannotLaunch: cannotStart, openInNewTab, canShare, share, leave,
       storeIfChanged: saves.storeChangedFiles, storeBlocks: saves.storeBlocks, storing: saves.storing,
     };
     Module.numberplacePage = window.numberplacePage;
