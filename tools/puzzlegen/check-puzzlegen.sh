@@ -3,10 +3,7 @@
 # the same seed whatever the number of threads. Usage: check-puzzlegen.sh PUZZLEGEN
 set -u
 puzzlegen=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/../commandCheck.sh"
 
 "$puzzlegen" --help >"$scratch/help" 2>&1 || fail "--help exits with an error"
 grep -q -- "--seed" "$scratch/help" || fail "--help does not describe --seed"
@@ -59,5 +56,4 @@ for leftover in "$scratch/one.db-wal" "$scratch/one.db-shm" "$scratch/one.db.par
     [ -e "$leftover" ] && fail "left $leftover beside the database"
 done
 
-[ "$failures" -eq 0 ] && echo "puzzlegen command line: all checks passed"
-exit "$failures"
+finish puzzlegen

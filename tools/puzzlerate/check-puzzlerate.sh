@@ -3,10 +3,7 @@
 # line is not a puzzle, and exits 1 after any such line. Usage: check-puzzlerate.sh PUZZLERATE
 set -u
 puzzlerate=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/../commandCheck.sh"
 
 # input line, then the start of the line it must give
 while IFS='|' read -r puzzle answer; do
@@ -39,5 +36,4 @@ sed -n 2p "$scratch/in" | "$puzzlerate" >/dev/null 2>&1 || fail "a run of good l
 "$puzzlerate" --summary <"$scratch/in" >"$scratch/summary" 2>/dev/null && fail "--summary with bad lines exits with 0"
 grep -q "not a puzzle	4" "$scratch/summary" || fail "--summary counts: $(cat "$scratch/summary")"
 
-[ "$failures" -eq 0 ] && echo "puzzlerate command line: all checks pass"
-[ "$failures" -eq 0 ]
+finish puzzlerate
