@@ -32,14 +32,6 @@ constexpr sqlite3_int64 longestGap = 100000;
 // question's place in the fresh copy is known.
 const char* const rescuedSchema = "rescued";
 
-std::string columnList(const ColumnDefinitions& columns)
-{
-    std::string list;
-    for (const ColumnDefinition& column : columns)
-        list += (list.empty() ? "" : ", ") + column.name;
-    return list;
-}
-
 // Copies the rows of one game table that can be read, by the game's column names, with their
 // values as stored: forwards from the start and backwards from the end until each meets damage,
 // then key by key across the stretch between. A table without the game's columns gives nothing.
@@ -48,9 +40,9 @@ public:
     TableRescue(DatabaseConnection& from, DatabaseConnection& to, const std::string& table,
                 const ColumnDefinitions& columns)
         : from_(from),
-          select_("SELECT " + columnList(columns) + " FROM " + table + " WHERE "),
-          insert_(to, "INSERT OR IGNORE INTO " + std::string(rescuedSchema) + "." + table + " (" + columnList(columns) +
-                          ") VALUES (" + placeholders(columns.size()) + ")")
+          select_("SELECT " + columnNamesText(columns) + " FROM " + table + " WHERE "),
+          insert_(to, "INSERT OR IGNORE INTO " + std::string(rescuedSchema) + "." + table + " (" +
+                          columnNamesText(columns) + ") VALUES (" + placeholdersText(columns.size()) + ")")
     {
     }
 
@@ -71,14 +63,6 @@ public:
     }
 
 private:
-    static std::string placeholders(size_t count)
-    {
-        std::string list;
-        for (size_t i = 0; i < count; ++i)
-            list += i ? ", ?" : "?";
-        return list;
-    }
-
     // Copies the rows of the condition on the key; false when it stopped on damage.
     template <class OnRow>
     bool scan(const std::string& condition, sqlite3_int64 key, OnRow onRow)

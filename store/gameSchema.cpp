@@ -14,6 +14,24 @@ std::string createStatement(const std::string& table, const ColumnDefinitions& c
 
 }  // namespace
 
+std::string columnNamesText(const ColumnDefinitions& columns)
+{
+    std::string names;
+    for (const ColumnDefinition& column : columns) {
+        names += (names.empty() ? "" : ", ") + column.name;
+    }
+    return names;
+}
+
+std::string placeholdersText(size_t count)
+{
+    std::string list;
+    for (size_t i = 0; i < count; ++i) {
+        list += i ? ", ?" : "?";
+    }
+    return list;
+}
+
 std::string columnDefinitionsText(const ColumnDefinitions& columns)
 {
     std::string text;

@@ -12,6 +12,12 @@
 // writes it.
 std::string columnDefinitionsText(const ColumnDefinitions& columns);
 
+// "id, type, ...": the columns' names, for a statement's column list.
+std::string columnNamesText(const ColumnDefinitions& columns);
+
+// "?, ?, ?": one bound value for each of `count` columns.
+std::string placeholdersText(size_t count);
+
 // "CREATE TABLE questions (...)" and the same for "questions_data", "question_inputs" and
 // "question_results", in that order and without a closing semicolon: the very texts the shipped
 // file holds, made from the tables' own column lists.

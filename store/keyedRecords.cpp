@@ -1,33 +1,20 @@
 #include "store/keyedRecords.h"
 
+#include "store/gameSchema.h"
 #include "store/withDatabase.h"
 
 namespace {
 
-// "id, a, b": the names of the columns, for a statement's column list.
-std::string columnNames(const ColumnDefinitions& columns)
-{
-    std::string names;
-    for (const ColumnDefinition& column : columns) {
-        names += (names.empty() ? "" : ", ") + column.name;
-    }
-    return names;
-}
-
 // "INSERT INTO t (id, a, b) VALUES (?, ?, ?) ON CONFLICT (id) DO UPDATE SET a = excluded.a, ...".
 std::string upsertStatement(const std::string& table, const ColumnDefinitions& columns)
 {
-    std::string parameters;
     std::string updates;
-    for (size_t i = 0; i < columns.size(); ++i) {
+    for (size_t i = 1; i < columns.size(); ++i) {
         const std::string& name = columns[i].name;
-        parameters += i == 0 ? "?" : ", ?";
-        if (i > 0) {
-            updates += (i == 1 ? "" : ", ") + name + " = excluded." + name;
-        }
+        updates += (i == 1 ? "" : ", ") + name + " = excluded." + name;
     }
-    return "INSERT INTO " + table + " (" + columnNames(columns) + ") VALUES (" + parameters + ") ON CONFLICT (" +
-           columns[0].name + ") DO UPDATE SET " + updates;
+    return "INSERT INTO " + table + " (" + columnNamesText(columns) + ") VALUES (" + placeholdersText(columns.size()) +
+           ") ON CONFLICT (" + columns[0].name + ") DO UPDATE SET " + updates;
 }
 
 }  // namespace
@@ -35,7 +22,7 @@ std::string upsertStatement(const std::string& table, const ColumnDefinitions& c
 Read<RowMap> findKeyedRecord(const std::string& table, const ColumnDefinitions& columns, int id)
 {
     return withDatabase([&](DatabaseConnection& connection) -> Read<RowMap> {
-        Statement select(connection, "SELECT " + columnNames(columns) + " FROM " + table + " WHERE id = ?");
+        Statement select(connection, "SELECT " + columnNamesText(columns) + " FROM " + table + " WHERE id = ?");
         select.bind({int64_t{id}});
         RowMap record;
         if (select.next()) {
