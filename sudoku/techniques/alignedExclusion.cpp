@@ -3,6 +3,7 @@
 #include "sudoku/techniques/techniques.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace techniques {
@@ -37,7 +38,7 @@ struct Bases {
 // The digits of each base that some choice of the three, one digit each, allows: no two bases
 // that see each other take the same digit, and no common excluder is left without a digit.
 std::array<unsigned, kBaseMasses> allowedDigits(const PencilMarks& marks, const std::array<int, kBaseMasses>& base,
-                                                const std::vector<unsigned>& excluderDigits)
+                                                std::span<const unsigned> excluderDigits)
 {
     std::array<unsigned, kBaseMasses> allowed{};
     const bool abSee = houses::sees(base[0], base[1]), acSee = houses::sees(base[0], base[2]),
@@ -76,9 +77,11 @@ std::optional<Step> excludeOn(const PencilMarks& marks, const Bases& bases, cons
     if (common.count() < 2) {
         return std::nullopt;
     }
-    std::vector<unsigned> excluderDigits;
-    forEachMass(common, [&](int mass) { excluderDigits.push_back(marks.candidates(mass)); });
-    const auto allowed = allowedDigits(marks, base, excluderDigits);
+    // Common excluders are peers of every base, so a mass's peers hold them all.
+    std::array<unsigned, houses::kPeers> excluderDigits;
+    int excluders = 0;
+    forEachMass(common, [&](int mass) { excluderDigits[excluders++] = marks.candidates(mass); });
+    const auto allowed = allowedDigits(marks, base, std::span(excluderDigits.data(), excluders));
     Step step{Technique::AlignedTripletExclusion, {}, {}};
     for (int i = 0; i < kBaseMasses; ++i) {
         for (unsigned struck = marks.candidates(base[i]) & ~allowed[i]; struck; struck &= struck - 1) {

@@ -406,11 +406,7 @@ void Implications::addStruckBehind(int literal, int cause)
 void Implications::addStruck(int mass)
 {
     for (unsigned struck = base_.board.digits[mass] & ~state_.board.digits[mass]; struck; struck &= struck - 1) {
-        const int literal = literalOf(mass, __builtin_ctz(struck) + 1, false);
-        if (!isReason_[literal]) {
-            isReason_[literal] = true;
-            reasons_[reasonCount_++] = literal;
-        }
+        addReason(literalOf(mass, __builtin_ctz(struck) + 1, false));
     }
 }
 
@@ -418,11 +414,15 @@ void Implications::addStruck(int house, int digit)
 {
     const unsigned struck = base_.board.places[house][digit - 1] & ~state_.board.places[house][digit - 1];
     for (unsigned places = struck; places; places &= places - 1) {
-        const int literal = literalOf(houses::cellsOf(house)[__builtin_ctz(places)], digit, false);
-        if (!isReason_[literal]) {
-            isReason_[literal] = true;
-            reasons_[reasonCount_++] = literal;
-        }
+        addReason(literalOf(houses::cellsOf(house)[__builtin_ctz(places)], digit, false));
+    }
+}
+
+void Implications::addReason(int literal)
+{
+    if (!isReason_[literal]) {
+        isReason_[literal] = true;
+        reasons_[reasonCount_++] = literal;
     }
 }
 

@@ -143,6 +143,7 @@ private:
     void addStruckBehind(int literal, int cause);
     void addStruck(int house, int digit);
     void addStruck(int mass);
+    void addReason(int literal);
     int countAncestry(const int* roots, int count) const;
     template <typename Visit>
     void forEachAncestor(const int* roots, int count, Visit visit) const;

@@ -95,7 +95,7 @@ constexpr bool pricesNeverFall()
 }
 
 static_assert(followsTheEnum(), "one rung for each Technique, in the enum's order");
-// The grader takes the first rung that makes progress, so that must be the cheapest.
+// The grader stops asking once a rung costs as much as the cheapest step found.
 static_assert(pricesNeverFall(), "a rung costs no less than the one before it");
 
 constexpr const Rung& rungOf(Technique technique) { return kLadder[static_cast<int>(technique)]; }
