@@ -66,11 +66,8 @@ void collect(engine::Node* node, engine::Rect sight, std::vector<Found>& into)
             return;
         }
     }
-    std::vector<Found> below;
     for (engine::Node* child : node->getChildren())
-        collect(child, sight, below);
-    for (Found& one : below)
-        children->push_back(std::move(one));
+        collect(child, sight, *children);
 }
 
 // The front-most dialog, searched in drawing order: the last one found.

@@ -45,12 +45,17 @@ KeyFocus::KeyFocus(engine::Node* holder, std::vector<Stop> stops, engine::Color3
 {
 }
 
-engine::Widget* KeyFocus::buttonAt(int index) const
+engine::Widget* KeyFocus::stopButton(int index) const
 {
     if (!holder_ || index < 0 || index >= static_cast<int>(stops_.size())) {
         return nullptr;
     }
-    engine::Widget* button = findChildrenFront(holder_, stops_[index].name);
+    return findChildrenFront(holder_, stops_[index].name);
+}
+
+engine::Widget* KeyFocus::buttonAt(int index) const
+{
+    engine::Widget* button = stopButton(index);
     return button && button->isShown() && button->isEnabled() ? button : nullptr;
 }
 
@@ -98,9 +103,7 @@ bool KeyFocus::shown() const { return shown_ && buttonAt(index_) != nullptr; }
 void KeyFocus::frame(bool shown)
 {
     shown_ = shown;
-    engine::Widget* button = holder_ && index_ >= 0 && index_ < static_cast<int>(stops_.size())
-                                 ? findChildrenFront(holder_, stops_[index_].name)
-                                 : nullptr;
+    engine::Widget* button = stopButton(index_);
     if (!button) {
         return;
     }

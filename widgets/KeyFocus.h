@@ -41,6 +41,8 @@ public:
     bool shown() const;
 
 private:
+    // The stop's button, whether or not it can be pressed now.
+    engine::Widget* stopButton(int index) const;
     engine::Widget* buttonAt(int index) const;
     void frame(bool shown);
 

@@ -42,7 +42,6 @@ public:
 
     // The design size once the view has a design resolution (else the frame size; no view: 0 x 0).
     Size getWinSize() const;
-    // Pixels of the view's frame.
 
     void setContentScaleFactor(float scale) { contentScale_ = scale; }
     float getContentScaleFactor() const { return contentScale_; }

@@ -77,7 +77,6 @@ struct Told {
 // Ids follow their nodes from one update to the next, so the page keeps an element (and the
 // reader's focus on it) while its node stays.
 std::unordered_map<engine::Node*, int> idOfNode;
-std::unordered_map<int, engine::Node*> nodeOfId;
 std::vector<Told> told;
 int nextId = 1;
 
@@ -119,13 +118,12 @@ void pushFinger(Uint32 type, engine::Vec2 designPoint)
 // trusted blindly.
 const AccessibleItem* reachableItem(int id, std::vector<AccessibleItem>& items)
 {
-    auto known = nodeOfId.find(id);
-    if (known == nodeOfId.end())
-        return nullptr;
     items = accessibleItems(sceneOnScreen());
-    for (const AccessibleItem& item : items)
-        if (item.node == known->second)
+    for (const AccessibleItem& item : items) {
+        auto known = idOfNode.find(item.node);
+        if (known != idOfNode.end() && known->second == id)
             return &item;
+    }
     return nullptr;
 }
 
@@ -148,11 +146,8 @@ void update()
                        int(std::lround(item.box.getMaxY()))});
     }
     idOfNode = std::move(ids);
-    nodeOfId.clear();
-    for (const auto& [node, id] : idOfNode)
-        nodeOfId[id] = node;
     if (now != told) {
-        told = now;
+        told = std::move(now);
         tell(told);
     }
 }
