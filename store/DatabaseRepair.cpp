@@ -263,7 +263,7 @@ Rescue rescueRows(const std::string& damagedPath, const std::string& freshPath)
         rescue = {true, graft.carried, graft.leftBehind};
     }
     if (!fresh.run("COMMIT").ok() || !fresh.run("DETACH DATABASE " + std::string(rescuedSchema)).ok() ||
-        !fresh.run("PRAGMA wal_checkpoint(TRUNCATE)").ok())
+        !fresh.foldLogIntoFile().ok())
         return {};
     return rescue;
 }

@@ -3,6 +3,7 @@
 // the move before are lost with it. The page keeps them where it can write at once, and the
 // next start folds them into the result through the store, as a save would have.
 #include "engine/core/Director.h"
+#include "play/rules/PlaySession.h"
 #include "play/screen/NumberPlaceLayer.h"
 #include "store/TableQuestionResults.h"
 #include "web/pageCalls.h"
@@ -22,7 +23,7 @@ NumberPlaceLayer* unfinishedPlay()
         return nullptr;
     for (engine::Node* child : scene->getChildren()) {
         auto* play = dynamic_cast<NumberPlaceLayer*>(child);
-        if (play && play->getStatus() == 1)
+        if (play && play->getStatus() == PlaySession::kPlaying)
             return play;
     }
     return nullptr;
@@ -51,9 +52,9 @@ EMSCRIPTEN_KEEPALIVE void np_fold_clock(int questionId, int seconds)
     if (!read.ok())
         return;
     const QuestionResult& result = read.value();
-    if (result.status == 2 || result.time >= seconds)
+    if (result.status == PlaySession::kCleared || result.time >= seconds)
         return;
-    if (!TableQuestionResults::update(questionId, seconds, 1).ok())
+    if (!TableQuestionResults::update(questionId, seconds, PlaySession::kPlaying).ok())
         page::log("numberplace: the clock of the last visit could not be kept");
 }
 

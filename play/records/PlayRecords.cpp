@@ -1,5 +1,6 @@
 #include "play/records/PlayRecords.h"
 
+#include "play/rules/PlaySession.h"
 #include "play/rules/playJson.h"
 #include "shell/localizedString.h"
 #include "shell/storeFailureWords.h"
@@ -68,14 +69,14 @@ Loaded<StoredResult> PlayRecords::loadResult(int questionId)
     }
     const int status = read.value().status;
     const int64_t time = std::max<int64_t>(read.value().time, 0);
-    if (status == 1 || status == 2) {
+    if (status == PlaySession::kPlaying || status == PlaySession::kCleared) {
         return {{status, time}};
     }
     const Read<QuestionProgress> progress = TableQuestionInputs::findOneById(questionId);
     if (!progress.ok()) {
         return {{}, inPlayersWords(progress.outcome())};
     }
-    return {{progress.value().found ? 1 : 0, progress.value().found ? time : 0}};
+    return {{progress.value().found ? PlaySession::kPlaying : 0, progress.value().found ? time : 0}};
 }
 
 Loaded<StoredProgress> PlayRecords::loadProgress(int questionId)
