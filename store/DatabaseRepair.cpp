@@ -222,9 +222,9 @@ int64_t stampOf(DatabaseConnection& database)
 StoreOutcome makeRescuedTables(DatabaseConnection& fresh)
 {
     StoreOutcome made = fresh.run("ATTACH DATABASE ':memory:' AS " + std::string(rescuedSchema));
-    for (const std::string& statement : gameTableStatements()) {
+    for (const GameTable& table : gameTables()) {
         if (made.ok())
-            made = fresh.run("CREATE TABLE " + std::string(rescuedSchema) + "." + statement.substr(13));
+            made = fresh.run(createTableStatement(table, rescuedSchema));
     }
     return made;
 }

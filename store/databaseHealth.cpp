@@ -29,11 +29,8 @@ const std::map<std::string, std::string>& gameDefinitions()
 {
     static const std::map<std::string, std::string> definitions = [] {
         std::map<std::string, std::string> byName;
-        for (const std::string& statement : gameTableStatements()) {
-            const std::string plain = plainDefinition(statement);
-            const std::string name =
-                plain.substr(std::string("createtable").size(), plain.find('(') - std::string("createtable").size());
-            byName[name] = plain;
+        for (const GameTable& table : gameTables()) {
+            byName[table.name] = plainDefinition(createTableStatement(table));
         }
         return byName;
     }();

@@ -5,15 +5,6 @@
 #include "store/TableQuestions.h"
 #include "store/TableQuestionsData.h"
 
-namespace {
-
-std::string createStatement(const std::string& table, const ColumnDefinitions& columns)
-{
-    return "CREATE TABLE " + table + " (" + columnDefinitionsText(columns) + ")";
-}
-
-}  // namespace
-
 std::string columnNamesText(const ColumnDefinitions& columns)
 {
     std::string names;
@@ -50,14 +41,32 @@ std::string columnDefinitionsText(const ColumnDefinitions& columns)
     return text;
 }
 
+const std::vector<GameTable>& gameTables()
+{
+    static const std::vector<GameTable> tables = {
+        {TableQuestions::table(), TableQuestions::field()},
+        {TableQuestionsData::table(), TableQuestionsData::field()},
+        {TableQuestionInputs::table(), TableQuestionInputs::field()},
+        {TableQuestionResults::table(), TableQuestionResults::field()},
+    };
+    return tables;
+}
+
+std::string createTableStatement(const GameTable& table, const std::string& schema)
+{
+    const std::string name = schema.empty() ? table.name : schema + "." + table.name;
+    return "CREATE TABLE " + name + " (" + columnDefinitionsText(table.columns) + ")";
+}
+
 const std::vector<std::string>& gameTableStatements()
 {
-    static const std::vector<std::string> statements = {
-        createStatement(TableQuestions::table(), TableQuestions::field()),
-        createStatement(TableQuestionsData::table(), TableQuestionsData::field()),
-        createStatement(TableQuestionInputs::table(), TableQuestionInputs::field()),
-        createStatement(TableQuestionResults::table(), TableQuestionResults::field()),
-    };
+    static const std::vector<std::string> statements = [] {
+        std::vector<std::string> made;
+        for (const GameTable& table : gameTables()) {
+            made.push_back(createTableStatement(table));
+        }
+        return made;
+    }();
     return statements;
 }
 

@@ -18,6 +18,16 @@ std::string columnNamesText(const ColumnDefinitions& columns);
 // "?, ?, ?": one bound value for each of `count` columns.
 std::string placeholdersText(size_t count);
 
+// The game's tables by name with their columns, in the order of the statements below.
+struct GameTable {
+    std::string name;
+    ColumnDefinitions columns;
+};
+const std::vector<GameTable>& gameTables();
+
+// "CREATE TABLE questions (...)", or "CREATE TABLE schema.questions (...)" in an attached schema.
+std::string createTableStatement(const GameTable& table, const std::string& schema = "");
+
 // "CREATE TABLE questions (...)" and the same for "questions_data", "question_inputs" and
 // "question_results", in that order and without a closing semicolon: the very texts the shipped
 // file holds, made from the tables' own column lists.
